@@ -1,0 +1,12 @@
+// Capture generator for the capture search: captures and queen promotions.
+#pragma once
+
+#include "board/position.h"
+
+namespace chess {
+
+// Clears records 0..20, writes captures from 0 up and from = 0 into record 80.
+// count is the number of captures, or 255 when the opposing king can be taken.
+void GenerateCaptures(MoveList& list, int16_t& count);
+
+}  // namespace chess

@@ -1,0 +1,56 @@
+#include "board/position.h"
+
+namespace chess {
+
+void InitConstants() {}
+
+void ClearBoard() {
+  for (int square = 0; square < BoardSize; ++square) {
+    board[square] = IsPlayingSquare(square) ? emptySquare : borderSquare;
+  }
+}
+
+void SetStartPosition() {
+  constexpr std::array<uint8_t, 8> backRank = {Rook, Knight, Bishop, Queen, King, Bishop, Knight, Rook};
+  for (int file = 1; file <= 8; ++file) {
+    board[SquareOf(file, 1)] = {backRank[file - 1], White};
+    board[SquareOf(file, 2)] = {Pawn, White};
+    board[SquareOf(file, 7)] = {Pawn, Black};
+    board[SquareOf(file, 8)] = {backRank[file - 1], Black};
+  }
+  kingSquare = {25, 95};
+  castlingRights = {3, 3};
+  enPassantPawn = 0;
+  lastTarget = {0, 0};
+  material = 0;
+  sideToMove = White;
+  sideNotToMove = Black;
+}
+
+int16_t FindMove(MoveList& list, const Move& move) {
+  auto matches = [&](const Move& m) { return m.from == move.from && m.to == move.to && m.type == move.type; };
+  for (int i = 0; i < MoveListSize && list[i].from != 0; ++i) {
+    if (matches(list[i])) {
+      if (list[i].tried != 0) return 255;
+      list[i].tried = 1;
+      return static_cast<int16_t>(i);
+    }
+  }
+  for (int i = QuietStart; i >= 0 && list[i].from != 0; --i) {
+    if (matches(list[i])) {
+      if (list[i].tried != 0) return 255;
+      list[i].tried = 1;
+      return static_cast<int16_t>(i);
+    }
+  }
+  return 255;
+}
+
+int16_t SquareFromText(char file, char rank) {
+  return static_cast<int16_t>(10 * static_cast<unsigned char>(rank) + static_cast<unsigned char>(file) - 566);
+}
+
+char FileLetter(int16_t square) { return static_cast<char>('a' + square % 10 - 1); }
+char RankDigit(int16_t square) { return static_cast<char>('1' + square / 10 - 2); }
+
+}  // namespace chess

@@ -1,0 +1,25 @@
+// The computer's move: levels, iterative deepening, the ESC abort.
+#pragma once
+
+#include <cstdint>
+
+namespace chess {
+
+inline int32_t NodeLimit = 0;
+inline int32_t NodeCount = 0;
+inline int16_t IterationDepth = 0;
+inline uint8_t WindowState = 2;  // 0 failed high, 1 failed low, 2 inside
+inline bool AbortFlag = false;
+inline bool Continuing = false;
+inline int16_t LastScore = 0;
+
+// Asks for a level when Level is 0, then applies and shows it.
+void SetLevel();
+// Plays one move for the side to move (RootMoves checked, RootCount >= 1).
+void ComputerMove();
+void ShiftMainLine();
+void ShiftKillers();
+void SaveRootState();
+void RestoreRootState();
+
+}  // namespace chess

@@ -1,0 +1,31 @@
+// The game record: every move played in the game, for take-back and replay.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/position.h"
+
+namespace chess {
+
+// 12 bytes, written to game files field by field in this order.
+struct RecordEntry {
+  Move move;
+  SquareContent captured;
+  std::array<uint8_t, 2> castlingBefore;
+  int16_t enPassantBefore;
+};
+
+constexpr int RecordSize = 201;
+
+inline std::array<RecordEntry, RecordSize> GameRecord{};
+inline int16_t RecordPos = 0;
+inline int16_t RecordEnd = 0;
+inline int16_t RecordStart = 0;
+
+// Plays move in the game, redraws the changed squares, appends an entry.
+void PlayMove(Move move);
+// Undoes entry RecordPos - 1. Precondition: RecordPos > RecordStart.
+void TakeBackMove();
+
+}  // namespace chess

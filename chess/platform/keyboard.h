@@ -1,0 +1,20 @@
+// The keyboard: polled, no echo. An extended key arrives as 0 followed by its
+// scan code. Control-C and Control-Break end the program at once.
+#pragma once
+
+#include <cstdint>
+
+namespace chess::platform {
+
+constexpr uint8_t KeyEnter = 13;
+constexpr uint8_t KeyBackspace = 8;
+constexpr uint8_t KeyEscape = 27;
+
+// Whether a key is waiting, without consuming it. Cheap enough to be called
+// at every search node.
+bool KeyWaiting();
+
+// Reads one key without echo, waiting for it.
+uint8_t ReadKey();
+
+}  // namespace chess::platform

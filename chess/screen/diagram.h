@@ -1,0 +1,8 @@
+// The board as a text diagram "a:" + name + ".asc".
+#pragma once
+
+namespace chess {
+
+void SaveAsciiDiagram();
+
+}  // namespace chess

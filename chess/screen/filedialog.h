@@ -1,0 +1,14 @@
+// The file-name dialog of every file operation.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace chess {
+
+// The DOS name "a:" + name + extension, or nothing when cancelled.
+std::optional<std::string> AskSaveName(std::string_view title, std::string_view extension);
+std::optional<std::string> AskLoadName(std::string_view title, std::string_view extension);
+
+}  // namespace chess

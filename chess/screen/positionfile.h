@@ -1,0 +1,9 @@
+// Position files "a:" + name + ".pos".
+#pragma once
+
+namespace chess {
+
+void SavePosition();
+void LoadPosition();
+
+}  // namespace chess

@@ -1,0 +1,28 @@
+// Text operations through which every module writes into the screen layout.
+// Strings are code page 437 bytes.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace chess {
+
+// Sets the colour of all following text; returns the previous colour.
+uint8_t SetTextColour(uint8_t colour);
+void GotoCell(int column, int row);
+// Writes up to the first NUL or the end of text; CR, LF and the wrap after
+// column 80 move the cursor as on the original screen.
+void WriteText(std::string_view text);
+void WriteNumber(int16_t value);
+void ClearToLineEnd();
+void ClearRows(int first, int count);
+// Reads one line with echo into buffer (capacity characters, NUL-terminated
+// when shorter than the capacity).
+void ReadLine(char* buffer, int capacity);
+void Beep();
+
+// Current cursor, for code that must know where the last write ended.
+int CursorColumn();
+int CursorRow();
+
+}  // namespace chess
