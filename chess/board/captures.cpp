@@ -1,0 +1,153 @@
+#include "board/captures.h"
+
+#include "board/attack.h"
+#include "platform/keyboard.h"
+#include "platform/program_exit.h"
+#include "screen/layout.h"
+#include "screen/panel.h"
+#include "screen/text.h"
+
+namespace chess {
+
+namespace {
+
+constexpr int CaptureLimit = 20;
+constexpr int ClearedRecords = 21;
+
+// Write cursor of the forcing section; moves beyond the last record are
+// counted but not stored.
+struct CaptureWriter {
+  Move* records;
+  int captindex;
+
+  void Add(int from, int to, uint8_t type) {
+    if (captindex < MoveListSize) records[captindex] = {int16_t(from), int16_t(to), type, 0};
+    ++captindex;
+  }
+};
+
+// Captures of a knight (single steps) or a slider along directions
+// first..last. Returns true when the piece attacks the opposing king.
+template <bool Slides>
+bool AddPieceCaptures(CaptureWriter& out, int from, int first, int last, uint8_t enemy) {
+  for (int d = first; d <= last; ++d) {
+    const int step = directions[d];
+    int to = from + step;
+    if (Slides) {
+      while (board[to].kind == Empty) to += step;
+    }
+    const SquareContent target = board[to];
+    if (target.colour != enemy) continue;
+    if (target.kind == King) return true;
+    out.Add(from, to, Normal);
+  }
+  return false;
+}
+
+// Pawn captures and queen promotions of side from square s. Returns true when
+// the pawn attacks the opposing king.
+template <uint8_t Side>
+bool AddPawnCaptures(CaptureWriter& out, int s) {
+  constexpr uint8_t enemy = 1 - Side;
+  constexpr int forward = Side == White ? 10 : -10;
+  constexpr int captureA = Side == White ? 9 : -9;
+  constexpr int captureB = Side == White ? 11 : -11;
+  const bool onSeventh = Side == White ? s > 80 : s < 39;
+  for (const int step : {captureA, captureB}) {
+    const SquareContent target = board[s + step];
+    if (target.colour != enemy) continue;
+    if (target.kind == King) return true;
+    out.Add(s, s + step, onSeventh ? PromoteQueen : Normal);
+  }
+  if (onSeventh && board[s + forward].kind == Empty) out.Add(s, s + forward, PromoteQueen);
+  return false;
+}
+
+// King captures of undefended pieces; unlike the full generator the test for
+// the opposing king comes before the attack test.
+void AddKingCaptures(CaptureWriter& out, uint8_t enemy) {
+  const int from = kingSquare[1 - enemy];
+  for (int d = 8; d < 16; ++d) {
+    const int to = from + directions[d];
+    const SquareContent target = board[to];
+    if (target.colour != enemy) continue;
+    if (target.kind == King) {
+      ShowMessageAndWait("Fehler in GetKingMoves (capturesearch)");
+      continue;
+    }
+    if (IsAttacked(int16_t(to), enemy)) continue;
+    out.Add(from, to, Normal);
+  }
+}
+
+// More than 20 captures: report on the message row and stop.
+[[noreturn]] void ReportOverflow() {
+  GotoCell(2, MessageRow);
+  WriteText(
+      "Error: Zu viele Schlagz\x81"
+      "ge!");
+  platform::ReadKey();
+  platform::EndProgram(1);
+}
+
+template <uint8_t Side>
+bool ScanCaptures(CaptureWriter& out) {
+  constexpr uint8_t enemy = 1 - Side;
+  for (int s = 21; s <= 98; ++s) {
+    const SquareContent piece = board[s];
+    if (piece.colour != Side) continue;
+    bool kingCapture = false;
+    switch (piece.kind) {
+      case King:
+        AddKingCaptures(out, enemy);
+        break;
+      case Knight:
+        kingCapture = AddPieceCaptures<false>(out, s, 0, 7, enemy);
+        break;
+      case Bishop:
+        kingCapture = AddPieceCaptures<true>(out, s, 8, 11, enemy);
+        break;
+      case Rook:
+        kingCapture = AddPieceCaptures<true>(out, s, 12, 15, enemy);
+        break;
+      case Queen:
+        kingCapture = AddPieceCaptures<true>(out, s, 8, 15, enemy);
+        break;
+      case Pawn:
+        kingCapture = AddPawnCaptures<Side>(out, s);
+        break;
+      default:
+        break;
+    }
+    if (kingCapture) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The forcing section only: en passant, then the pieces in square order.
+void GenerateCaptures(MoveList& list, int16_t& count) {
+  for (int i = 0; i < ClearedRecords; ++i) list[i] = Move{0, 0, 0, 0};
+  CaptureWriter out{list.data(), 0};
+  const uint8_t side = sideToMove;
+
+  if (enPassantPawn != 0) {
+    const SquareContent pawn = {Pawn, side};
+    const int to = enPassantPawn + (side == White ? 10 : -10);
+    if (board[enPassantPawn + 1] == pawn) out.Add(enPassantPawn + 1, to, EnPassant);
+    if (board[enPassantPawn - 1] == pawn) out.Add(enPassantPawn - 1, to, EnPassant);
+  }
+
+  const bool kingCapture = side == White ? ScanCaptures<White>(out) : ScanCaptures<Black>(out);
+  if (kingCapture) {
+    count = 255;
+    return;
+  }
+  if (out.captindex < MoveListSize) list[out.captindex].from = 0;
+  list[QuietStart].from = 0;
+  if (out.captindex > CaptureLimit) ReportOverflow();
+  count = int16_t(out.captindex);
+}
+
+}  // namespace chess

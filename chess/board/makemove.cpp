@@ -1,0 +1,177 @@
+#include "board/makemove.h"
+
+#include "board/repetition.h"
+
+namespace chess {
+
+namespace {
+
+constexpr SquareContent whiteRook = {Rook, White};
+constexpr SquareContent blackRook = {Rook, Black};
+
+// The castling rights of the side now to move, re-derived from the placement
+// of its king and rooks on their home squares.
+inline void RederiveCastlingRights(uint8_t side) {
+  uint8_t& rights = castlingRights[side];
+  if (rights == 0) return;
+  const int base = side == White ? 20 : 90;
+  if (board[base + 5] != SquareContent{King, side}) {
+    rights = 0;
+    return;
+  }
+  const SquareContent rook = {Rook, side};
+  if (board[base + 8] != rook) rights &= uint8_t(~1u);
+  if (board[base + 1] != rook) rights &= uint8_t(~2u);
+}
+
+}  // namespace
+
+// Plays a generated move of the side to move and hands the move over; the
+// steps follow a fixed order (the history entry depends on lastTarget before
+// it is overwritten).
+void MakeMove(const Move& move, UndoRecord& undo) {
+  const uint8_t side = sideToMove;
+  const int from = move.from;
+  const int to = move.to;
+
+  undo.savedCastling = castlingRights;
+  undo.savedEnPassant = enPassantPawn;
+  undo.savedLastTarget = lastTarget;
+  undo.captured = board[to];
+
+  board[to] = board[from];
+  board[from] = emptySquare;
+
+  lastTarget[side] = int16_t(to);
+  HistoryEntry& entry = HistoryAt(ply);
+  entry.target = int16_t(to);
+
+  const uint8_t movedKind = board[to].kind;
+  if (movedKind == King) kingSquare[side] = int16_t(to);
+  positional = int16_t(-positional);
+
+  if (undo.captured.kind != Empty) {
+    material = int16_t(material + pieceValue[undo.captured.kind]);
+    undo.moveClass = 1;
+    entry.origin = 0;
+  } else {
+    undo.moveClass = 0;
+    if (movedKind == Pawn || move.type == CastleShort || move.type == CastleLong) {
+      entry.origin = 0;
+    } else if (undo.savedLastTarget[side] == from || HistoryAt(ply - 1).origin == 0) {
+      entry.origin = int16_t(from);
+    } else {
+      entry.origin = 0;
+    }
+  }
+
+  enPassantPawn = move.type == DoubleStep ? int16_t(to) : int16_t(0);
+
+  switch (move.type) {
+    case CastleShort:
+      if (side == White) {
+        board[26] = whiteRook;
+        board[28] = emptySquare;
+      } else {
+        board[96] = blackRook;
+        board[98] = emptySquare;
+      }
+      break;
+    case CastleLong:
+      if (side == White) {
+        board[24] = whiteRook;
+        board[21] = emptySquare;
+      } else {
+        board[94] = blackRook;
+        board[91] = emptySquare;
+      }
+      break;
+    case EnPassant:
+      board[undo.savedEnPassant] = emptySquare;
+      material = int16_t(material + pieceValue[Pawn]);
+      break;
+    case PromoteQueen:
+      board[to].kind = Queen;
+      material = int16_t(material + pieceValue[Queen] - pieceValue[Pawn]);
+      break;
+    case PromoteKnight:
+      board[to].kind = Knight;
+      material = int16_t(material + pieceValue[Knight] - pieceValue[Pawn]);
+      break;
+    case PawnToSeventh:
+      undo.moveClass = 5;
+      break;
+    default:
+      break;
+  }
+
+  sideToMove = sideNotToMove;
+  sideNotToMove = side;
+  material = int16_t(-material);
+  ++ply;
+
+  RederiveCastlingRights(sideToMove);
+}
+
+// Takes back the move MakeMove played with the same undo record.
+void UnmakeMove(const Move& move, const UndoRecord& undo) {
+  const uint8_t side = sideNotToMove;
+  sideNotToMove = sideToMove;
+  sideToMove = side;
+  material = int16_t(-material);
+  positional = int16_t(-positional);
+  --ply;
+
+  const int from = move.from;
+  const int to = move.to;
+  board[from] = board[to];
+  board[to] = undo.captured;
+
+  if (board[from].kind == King) kingSquare[side] = int16_t(from);
+  if (undo.captured.kind != Empty) material = int16_t(material - pieceValue[undo.captured.kind]);
+
+  switch (move.type) {
+    case CastleShort:
+      if (side == White) {
+        board[28] = whiteRook;
+        board[26] = emptySquare;
+      } else {
+        board[98] = blackRook;
+        board[96] = emptySquare;
+      }
+      break;
+    case CastleLong:
+      if (side == White) {
+        board[21] = whiteRook;
+        board[24] = emptySquare;
+      } else {
+        board[91] = blackRook;
+        board[94] = emptySquare;
+      }
+      break;
+    case EnPassant:
+      if (side == White) {
+        board[to - 10] = {Pawn, Black};
+      } else {
+        board[to + 10] = {Pawn, White};
+      }
+      material = int16_t(material - pieceValue[Pawn]);
+      break;
+    case PromoteQueen:
+      board[from].kind = Pawn;
+      material = int16_t(material - (pieceValue[Queen] - pieceValue[Pawn]));
+      break;
+    case PromoteKnight:
+      board[from].kind = Pawn;
+      material = int16_t(material - (pieceValue[Knight] - pieceValue[Pawn]));
+      break;
+    default:
+      break;
+  }
+
+  enPassantPawn = undo.savedEnPassant;
+  castlingRights = undo.savedCastling;
+  lastTarget = undo.savedLastTarget;
+}
+
+}  // namespace chess

@@ -1,0 +1,211 @@
+#include "board/movegen.h"
+
+#include "board/attack.h"
+#include "platform/keyboard.h"
+#include "platform/program_exit.h"
+#include "screen/layout.h"
+#include "screen/panel.h"
+#include "screen/text.h"
+
+namespace chess {
+
+namespace {
+
+// The two write cursors of the list being filled. Once the sections have
+// met, further moves are only counted, never stored, so that no record
+// outside the list is ever written.
+struct ListWriter {
+  Move* records;
+  int captindex;
+  int moveindex;
+
+  void Forcing(int from, int to, uint8_t type) {
+    if (captindex <= moveindex) records[captindex] = {int16_t(from), int16_t(to), type, 0};
+    ++captindex;
+  }
+  void Quiet(int from, int to, uint8_t type) {
+    if (captindex <= moveindex) records[moveindex] = {int16_t(from), int16_t(to), type, 0};
+    --moveindex;
+  }
+};
+
+// Castling of the side to move, king's side first; rights are trusted as the
+// make-move step keeps them consistent with the placement.
+void AddCastling(ListWriter& out, uint8_t side, uint8_t rights) {
+  const int base = side == White ? 20 : 90;  // square of file 0 on the home rank
+  const uint8_t enemy = 1 - side;
+  const int e = base + 5;
+  if ((rights & 1) != 0 && board[base + 6].kind == Empty && board[base + 7].kind == Empty &&
+      !IsAttacked(int16_t(e), enemy) && !IsAttacked(int16_t(base + 6), enemy)) {
+    out.Quiet(e, base + 7, CastleShort);
+  }
+  if ((rights & 2) != 0 && board[base + 4].kind == Empty && board[base + 3].kind == Empty &&
+      board[base + 2].kind == Empty && !IsAttacked(int16_t(e), enemy) &&
+      !IsAttacked(int16_t(base + 4), enemy)) {
+    out.Quiet(e, base + 3, CastleLong);
+  }
+}
+
+// Moves of a knight (single steps) or a slider along directions first..last.
+// Returns true when the piece attacks the opposing king.
+template <bool Slides>
+bool AddPieceMoves(ListWriter& out, int from, int first, int last, uint8_t enemy) {
+  for (int d = first; d <= last; ++d) {
+    const int step = directions[d];
+    int to = from + step;
+    while (true) {
+      const SquareContent target = board[to];
+      if (target.kind == Empty) {
+        out.Quiet(from, to, Normal);
+        if (!Slides) break;
+        to += step;
+        continue;
+      }
+      if (target.colour == enemy) {
+        if (target.kind == King) return true;
+        out.Forcing(from, to, Normal);
+      }
+      break;  // border or own piece, or after a capture
+    }
+  }
+  return false;
+}
+
+// Pawn moves of side from square s. Returns true when the pawn attacks the
+// opposing king.
+template <uint8_t Side>
+bool AddPawnMoves(ListWriter& out, int s) {
+  constexpr uint8_t enemy = 1 - Side;
+  constexpr int forward = Side == White ? 10 : -10;
+  constexpr int captureA = Side == White ? 9 : -9;
+  constexpr int captureB = Side == White ? 11 : -11;
+  const bool onSeventh = Side == White ? s > 80 : s < 39;
+  for (const int step : {captureA, captureB}) {
+    const SquareContent target = board[s + step];
+    if (target.colour != enemy) continue;
+    if (target.kind == King) return true;
+    if (onSeventh) {
+      out.Forcing(s, s + step, PromoteQueen);
+      out.Quiet(s, s + step, PromoteKnight);
+    } else {
+      out.Forcing(s, s + step, Normal);
+    }
+  }
+  if (board[s + forward].kind != Empty) return false;
+  if (onSeventh) {
+    out.Forcing(s, s + forward, PromoteQueen);
+    out.Quiet(s, s + forward, PromoteKnight);
+  } else if (Side == White ? s > 70 : s < 49) {
+    out.Forcing(s, s + forward, PawnToSeventh);
+  } else {
+    out.Quiet(s, s + forward, Normal);
+  }
+  const bool onSecond = Side == White ? s < 39 : s > 80;
+  if (onSecond && board[s + 2 * forward].kind == Empty) out.Quiet(s, s + 2 * forward, DoubleStep);
+  return false;
+}
+
+// King moves to squares not attacked by the opponent, tested with the king
+// still on its origin. Returns the number of moves generated.
+int GetKingMoves(ListWriter& out, uint8_t side, uint8_t enemy) {
+  const int from = kingSquare[side];
+  int generated = 0;
+  for (int d = 8; d < 16; ++d) {
+    const int to = from + directions[d];
+    const SquareContent target = board[to];
+    if (target.kind == Border || target.colour == side) continue;
+    if (IsAttacked(int16_t(to), enemy)) continue;
+    if (target.kind == King) {
+      ShowMessageAndWait("Fehler in GetKingMoves");
+      continue;
+    }
+    if (target.kind == Empty) {
+      out.Quiet(from, to, Normal);
+    } else {
+      out.Forcing(from, to, Normal);
+    }
+    ++generated;
+  }
+  return generated;
+}
+
+// More than 80 moves: report both cursors on the message row and stop.
+[[noreturn]] void ReportOverflow(int captindex, int moveindex) {
+  GotoCell(2, MessageRow);
+  WriteText(
+      "Error: Zu viele Z\x81"
+      "ge!");
+  WriteText("captindex: ");
+  WriteNumber(int16_t(captindex));
+  WriteText("moveindex: ");
+  WriteNumber(int16_t(moveindex));
+  platform::ReadKey();
+  platform::EndProgram(1);
+}
+
+template <uint8_t Side>
+bool ScanPieces(ListWriter& out, int16_t& kingMoveCount) {
+  constexpr uint8_t enemy = 1 - Side;
+  for (int s = 21; s <= 98; ++s) {
+    const SquareContent piece = board[s];
+    if (piece.colour != Side) continue;
+    bool kingCapture = false;
+    switch (piece.kind) {
+      case King:
+        kingMoveCount = int16_t(GetKingMoves(out, Side, enemy));
+        break;
+      case Knight:
+        kingCapture = AddPieceMoves<false>(out, s, 0, 7, enemy);
+        break;
+      case Bishop:
+        kingCapture = AddPieceMoves<true>(out, s, 8, 11, enemy);
+        break;
+      case Rook:
+        kingCapture = AddPieceMoves<true>(out, s, 12, 15, enemy);
+        break;
+      case Queen:
+        kingCapture = AddPieceMoves<true>(out, s, 8, 15, enemy);
+        break;
+      case Pawn:
+        kingCapture = AddPawnMoves<Side>(out, s);
+        break;
+      default:
+        break;
+    }
+    if (kingCapture) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// En passant, castling, then the pieces in square order; forcing moves from
+// index 0 up, quiet moves from index 80 down. This order is what the search's
+// move ordering is built on.
+void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount) {
+  list.fill(Move{0, 0, 0, 0});
+  ListWriter out{list.data(), 0, QuietStart};
+  const uint8_t side = sideToMove;
+  kingMoveCount = 0;
+
+  if (enPassantPawn != 0) {
+    const SquareContent pawn = {Pawn, side};
+    const int to = enPassantPawn + (side == White ? 10 : -10);
+    if (board[enPassantPawn + 1] == pawn) out.Forcing(enPassantPawn + 1, to, EnPassant);
+    if (board[enPassantPawn - 1] == pawn) out.Forcing(enPassantPawn - 1, to, EnPassant);
+  }
+  if (castlingRights[side] != 0) AddCastling(out, side, castlingRights[side]);
+
+  const bool kingCapture =
+      side == White ? ScanPieces<White>(out, kingMoveCount) : ScanPieces<Black>(out, kingMoveCount);
+  if (kingCapture) {
+    count = 255;
+    return;
+  }
+  if (out.captindex > out.moveindex) ReportOverflow(out.captindex, out.moveindex);
+  list[out.captindex].from = 0;
+  list[out.moveindex].from = 0;
+  count = int16_t(out.captindex + QuietStart - out.moveindex);
+}
+
+}  // namespace chess
