@@ -1,9 +1,30 @@
 // Position files "a:" + name + ".pos".
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
 namespace chess {
 
 void SavePosition();
 void LoadPosition();
+
+// The board (120 squares, kind byte then colour byte) and the side byte: a
+// whole position file, and the first part of a game file.
+constexpr std::size_t BoardBytes = 240;
+constexpr std::size_t PositionFileSize = BoardBytes + 1;
+
+void EncodeBoardAndSide(std::span<uint8_t, PositionFileSize> bytes);
+// Whether every square holds what a square of its kind can hold (a piece or
+// empty on the 64 playing squares, the border elsewhere) and the side byte is
+// 0 or 1; nothing else about the position is checked here.
+bool IsValidBoardAndSide(std::span<const uint8_t, PositionFileSize> bytes);
+// Sets board, sideToMove and sideNotToMove. Precondition: IsValidBoardAndSide.
+void DecodeBoardAndSide(std::span<const uint8_t, PositionFileSize> bytes);
+
+// Writes message where the cursor stands, waits for a key and ends the program.
+[[noreturn]] void EndWithIllegalPosition(std::string_view message);
 
 }  // namespace chess

@@ -1,0 +1,62 @@
+#include "screen/checkposition.h"
+
+#include <array>
+
+#include "board/position.h"
+
+namespace chess {
+
+// Counts kings, pawns and pieces of each colour on the 64 playing squares;
+// a pawn on rank 1 or 8 is illegal at once.
+std::optional<int16_t> CheckPosition() {
+  std::array<int, 2> kings{};
+  std::array<int, 2> pawns{};
+  std::array<int, 2> pieces{};
+  int16_t balance = 0;
+  for (int row = 2; row <= 9; ++row) {
+    for (int column = 1; column <= 8; ++column) {
+      const auto square = static_cast<int16_t>(10 * row + column);
+      const SquareContent content = board[square];
+      if (content.kind < Pawn || content.kind > King) continue;
+      if (content.colour > Black) continue;
+      const uint8_t c = content.colour;
+      const int sign = c == White ? 1 : -1;
+      ++pieces[c];
+      switch (content.kind) {
+        case Pawn:
+          if (row == 2 || row == 9) return std::nullopt;
+          ++pawns[c];
+          balance = static_cast<int16_t>(balance + sign * pieceValue[Pawn]);
+          break;
+        case King:
+          ++kings[c];
+          kingSquare[c] = square;
+          break;
+        default:
+          balance = static_cast<int16_t>(balance + sign * pieceValue[content.kind]);
+          break;
+      }
+    }
+  }
+  for (const uint8_t c : {White, Black}) {
+    if (kings[c] != 1 || pawns[c] > 8 || pieces[c] > 16) return std::nullopt;
+  }
+  return balance;
+}
+
+// King on its home square plus rooks on their corners: bit 0 king side,
+// bit 1 queen side. Earlier moves are not known.
+void DeriveCastlingRights() {
+  auto rights = [](uint8_t colour, int16_t kingHome, int16_t kingRook, int16_t queenRook) {
+    uint8_t result = 0;
+    if (board[kingHome] == SquareContent{King, colour}) {
+      if (board[kingRook] == SquareContent{Rook, colour}) result += 1;
+      if (board[queenRook] == SquareContent{Rook, colour}) result += 2;
+    }
+    return result;
+  };
+  castlingRights[White] = rights(White, 25, 28, 21);
+  castlingRights[Black] = rights(Black, 95, 98, 91);
+}
+
+}  // namespace chess

@@ -1,0 +1,96 @@
+#include "screen/positionfile.h"
+
+#include <array>
+
+#include "board/position.h"
+#include "control/record.h"
+#include "platform/dosfile.h"
+#include "platform/keyboard.h"
+#include "platform/program_exit.h"
+#include "screen/checkposition.h"
+#include "screen/filedialog.h"
+#include "screen/pictures.h"
+#include "screen/text.h"
+
+namespace chess {
+
+namespace {
+
+bool IsValidSquareContent(int square, uint8_t kind, uint8_t colour) {
+  if (!IsPlayingSquare(square)) return kind == Border && colour == NoColour;
+  if (kind == Empty && colour == NoColour) return true;
+  return kind <= King && colour <= Black;
+}
+
+}  // namespace
+
+void EncodeBoardAndSide(std::span<uint8_t, PositionFileSize> bytes) {
+  for (int square = 0; square < BoardSize; ++square) {
+    bytes[2 * square] = board[square].kind;
+    bytes[2 * square + 1] = board[square].colour;
+  }
+  bytes[BoardBytes] = sideToMove;
+}
+
+bool IsValidBoardAndSide(std::span<const uint8_t, PositionFileSize> bytes) {
+  for (int square = 0; square < BoardSize; ++square) {
+    if (!IsValidSquareContent(square, bytes[2 * square], bytes[2 * square + 1])) return false;
+  }
+  return bytes[BoardBytes] == White || bytes[BoardBytes] == Black;
+}
+
+void DecodeBoardAndSide(std::span<const uint8_t, PositionFileSize> bytes) {
+  for (int square = 0; square < BoardSize; ++square) {
+    board[square] = {bytes[2 * square], bytes[2 * square + 1]};
+  }
+  sideToMove = bytes[BoardBytes];
+  sideNotToMove = sideToMove == White ? Black : White;
+}
+
+void EndWithIllegalPosition(std::string_view message) {
+  WriteText(message);
+  platform::ReadKey();
+  platform::EndProgram(1);
+}
+
+void SavePosition() {
+  const auto name = AskSaveName("STELLUNG ABSPEICHERN", ".pos");
+  if (!name) return;
+  std::array<uint8_t, PositionFileSize> bytes{};
+  EncodeBoardAndSide(bytes);
+  const platform::FileHandle file = platform::CreateFile(*name);
+  platform::WriteBlock(file, bytes.data(), BoardBytes);
+  platform::WriteBlock(file, bytes.data() + BoardBytes, 1);
+  platform::CloseFile(file);
+}
+
+// The loaded position starts an empty record; castling rights come from the
+// placement, as nothing else about the past is stored.
+void LoadPosition() {
+  const auto name = AskLoadName("STELLUNG LADEN", ".pos");
+  if (!name) return;
+  std::array<uint8_t, PositionFileSize> bytes{};
+  const platform::FileHandle file = platform::OpenFile(*name);
+  platform::ReadBlock(file, bytes.data(), BoardBytes);
+  platform::ReadBlock(file, bytes.data() + BoardBytes, 1);
+  platform::CloseFile(file);
+  if (!IsValidBoardAndSide(bytes)) EndWithIllegalPosition("Illegale Stellung in loadpos!");
+  DecodeBoardAndSide(bytes);
+
+  if (sideToMove == White) {
+    RecordPos = RecordEnd = RecordStart = 0;
+  } else {
+    GameRecord[0].move.from = 0;
+    RecordPos = RecordEnd = RecordStart = 1;
+  }
+  DeriveCastlingRights();
+  enPassantPawn = 0;
+  lastTarget = {0, 0};
+
+  const auto balance = CheckPosition();
+  if (!balance) EndWithIllegalPosition("Illegale Stellung in loadpos!");
+  material = static_cast<int16_t>(sideToMove == White ? *balance : -*balance);
+  DrawBoard();
+}
+
+}  // namespace chess
