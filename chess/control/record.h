@@ -24,8 +24,15 @@ inline int16_t RecordEnd = 0;
 inline int16_t RecordStart = 0;
 
 // Plays move in the game, redraws the changed squares, appends an entry.
+// Does nothing when the record is full; callers test RecordFull first.
 void PlayMove(Move move);
 // Undoes entry RecordPos - 1. Precondition: RecordPos > RecordStart.
 void TakeBackMove();
+
+// True when entry RecordPos does not exist: no further move can be played.
+bool RecordFull();
+// Refuses a move for a full record: beep and "Partie zu lang!" on the message
+// row until a key is waiting (the key is not read), then clears the message.
+void RefuseMoveForFullRecord();
 
 }  // namespace chess

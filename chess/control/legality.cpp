@@ -1,0 +1,75 @@
+#include "control/legality.h"
+
+#include "board/attack.h"
+#include "platform/program_exit.h"
+#include "screen/panel.h"
+
+namespace chess {
+
+namespace {
+
+// What stood on the destination of the move under trial.
+SquareContent triedCaptured = emptySquare;
+
+// Tries move and keeps it in RootOrder if the mover's king is then safe;
+// otherwise marks it refused and lowers RootCount.
+void TestMove(int index, int16_t& accepted) {
+  Move& move = RootMoves[index];
+  TryMove(move);
+  const bool kingAttacked = IsAttacked(kingSquare[sideNotToMove], sideToMove);
+  if (kingAttacked) {
+    move.tried = 2;
+    --RootCount;
+  } else {
+    RootOrder[accepted] = static_cast<int16_t>(index);
+    ++accepted;
+  }
+  UntryMove(move);
+}
+
+}  // namespace
+
+void checkmoves() {
+  int16_t accepted = 0;
+  const int16_t recaptureSquare = lastTarget[sideNotToMove];
+  for (int i = 0; i < MoveListSize && RootMoves[i].from != 0; ++i) {
+    if (RootMoves[i].to == recaptureSquare) TestMove(i, accepted);
+  }
+  for (int i = 0; i < MoveListSize && RootMoves[i].from != 0; ++i) {
+    if (RootMoves[i].to != recaptureSquare) TestMove(i, accepted);
+  }
+  for (int i = QuietStart; i >= 0 && RootMoves[i].from != 0; --i) {
+    TestMove(i, accepted);
+  }
+  if (RootCount != accepted) {
+    ShowMessageAndWait("Fehler in checkmoves!");
+    platform::EndProgram(1);
+  }
+}
+
+void TryMove(const Move& move) {
+  triedCaptured = board[move.to];
+  board[move.to] = board[move.from];
+  board[move.from] = emptySquare;
+  if (board[move.to].kind == King) kingSquare[sideToMove] = move.to;
+  if (move.type == EnPassant) board[enPassantPawn] = emptySquare;
+  sideToMove = sideNotToMove;
+  sideNotToMove = static_cast<uint8_t>(1 - sideToMove);
+}
+
+void UntryMove(const Move& move) {
+  sideToMove = sideNotToMove;
+  sideNotToMove = static_cast<uint8_t>(1 - sideToMove);
+  board[move.from] = board[move.to];
+  board[move.to] = triedCaptured;
+  if (board[move.from].kind == King) kingSquare[sideToMove] = move.from;
+  if (move.type == EnPassant) {
+    if (sideToMove == White) {
+      board[move.to - 10] = {Pawn, Black};
+    } else {
+      board[move.to + 10] = {Pawn, White};
+    }
+  }
+}
+
+}  // namespace chess
