@@ -1,6 +1,7 @@
 // Picture files and board drawing.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -9,6 +10,11 @@ namespace chess {
 constexpr int PieceImageSize = 1012;
 constexpr int PieceImageCount = 14;
 constexpr int LogoSize = 10684;
+
+// The image store (image i at byte PieceImageSize * i) and the title picture,
+// filled once by LoadScreenData.
+inline std::array<uint8_t, PieceImageCount * PieceImageSize> pieceImages{};
+inline std::array<uint8_t, LogoSize> titlePicture{};
 
 // Reads "pset.dat" and "logo.dat", then switches to graphics.
 void LoadScreenData();
