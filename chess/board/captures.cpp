@@ -1,5 +1,7 @@
 #include "board/captures.h"
 
+#include <cstring>
+
 #include "board/attack.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
@@ -128,7 +130,7 @@ bool ScanCaptures(CaptureWriter& out) {
 
 // The forcing section only: en passant, then the pieces in square order.
 void GenerateCaptures(MoveList& list, int16_t& count) {
-  for (int i = 0; i < ClearedRecords; ++i) list[i] = Move{0, 0, 0, 0};
+  std::memset(list.data(), 0, ClearedRecords * sizeof(Move));
   CaptureWriter out{list.data(), 0};
   const uint8_t side = sideToMove;
 

@@ -1,5 +1,7 @@
 #include "board/movegen.h"
 
+#include <cstring>
+
 #include "board/attack.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
@@ -183,7 +185,7 @@ bool ScanPieces(ListWriter& out, int16_t& kingMoveCount) {
 // index 0 up, quiet moves from index 80 down. This order is what the search's
 // move ordering is built on.
 void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount) {
-  list.fill(Move{0, 0, 0, 0});
+  std::memset(list.data(), 0, sizeof(MoveList));
   ListWriter out{list.data(), 0, QuietStart};
   const uint8_t side = sideToMove;
   kingMoveCount = 0;

@@ -1,0 +1,145 @@
+#include "perft.h"
+
+#include <array>
+
+#include "board/attack.h"
+#include "board/makemove.h"
+#include "board/movegen.h"
+
+namespace chess::perft {
+
+namespace {
+
+bool KingsSideBySide() {
+  const int distance = kingSquare[White] - kingSquare[Black];
+  for (int d = 8; d < 16; ++d) {
+    if (distance == directions[d]) return true;
+  }
+  return false;
+}
+
+// Squares of the side to move's pieces that stand first on a line from its
+// king with an opposing slider of that line behind them: only moving one of
+// them can open a line onto the king.
+struct Pins {
+  std::array<uint64_t, 2> bits{};
+  void Add(int square) { bits[square >> 6] |= uint64_t(1) << (square & 63); }
+  bool Has(int square) const { return (bits[square >> 6] >> (square & 63)) & 1; }
+};
+
+Pins FindPins(int king, uint8_t side) {
+  Pins pins;
+  for (int d = 8; d < 16; ++d) {
+    const int step = directions[d];
+    int square = king + step;
+    while (board[square].kind == Empty) square += step;
+    if (board[square].colour != side) continue;
+    int behind = square + step;
+    while (board[behind].kind == Empty) behind += step;
+    const SquareContent slider = board[behind];
+    const uint8_t lineKind = d < 12 ? Bishop : Rook;
+    if (slider.colour != side && slider.colour != NoColour &&
+        (slider.kind == lineKind || slider.kind == Queen)) {
+      pins.Add(square);
+    }
+  }
+  return pins;
+}
+
+// Legal moves of a list. When the king is not attacked, a king step or a
+// move of an unpinned piece (other than castling and en passant) cannot
+// leave the king capturable, so it is counted without being made; every
+// other move is made and tested as the opponent's generation would.
+int64_t CountLegal(const MoveList& list) {
+  const uint8_t side = sideToMove;
+  const int king = kingSquare[side];
+  const bool attacked = IsAttacked(int16_t(king), sideNotToMove);
+  const Pins pins = attacked ? Pins{} : FindPins(king, side);
+  int64_t total = 0;
+  UndoRecord undo;
+  ForEachMove(list, [&](const Move& move) {
+    const bool special = move.type == EnPassant || move.type == CastleShort || move.type == CastleLong;
+    if (!attacked && !special && !pins.Has(move.from)) {
+      ++total;
+      return;
+    }
+    MakeMove(move, undo);
+    if (!KingCapturable()) ++total;
+    UnmakeMove(move, undo);
+  });
+  return total;
+}
+
+// Leaves below the current position, or -1 when the move into it was illegal.
+int64_t Leaves(int depth) {
+  MoveList list;
+  int16_t count = 0;
+  int16_t kingMoves = 0;
+  GenerateMoves(list, count, kingMoves);
+  if (count == 255) return -1;
+  if (depth == 1) return CountLegal(list);
+  int64_t total = 0;
+  UndoRecord undo;
+  ForEachMove(list, [&](const Move& move) {
+    MakeMove(move, undo);
+    const int64_t below = Leaves(depth - 1);
+    if (below > 0) total += below;
+    UnmakeMove(move, undo);
+  });
+  return total;
+}
+
+}  // namespace
+
+// The attack test decides, except when the kings stand side by side: there
+// the generator's king step reports no capture, so only a full generation
+// gives the same answer.
+bool KingCapturable() {
+  if (!IsAttacked(kingSquare[sideNotToMove], sideToMove)) return false;
+  if (!KingsSideBySide()) return true;
+  MoveList list;
+  int16_t count = 0;
+  int16_t kingMoves = 0;
+  GenerateMoves(list, count, kingMoves);
+  return count == 255;
+}
+
+uint64_t CountLeaves(int depth) {
+  if (depth <= 0) return 1;
+  const int64_t total = Leaves(depth);
+  return total < 0 ? 0 : uint64_t(total);
+}
+
+std::vector<RootCount> Divide(int depth) {
+  std::vector<RootCount> lines;
+  MoveList list;
+  int16_t count = 0;
+  int16_t kingMoves = 0;
+  GenerateMoves(list, count, kingMoves);
+  if (count == 255 || depth <= 0) return lines;
+  UndoRecord undo;
+  ForEachMove(list, [&](const Move& move) {
+    MakeMove(move, undo);
+    if (depth == 1) {
+      if (!KingCapturable()) lines.push_back({move, 1});
+    } else {
+      const int64_t below = Leaves(depth - 1);
+      if (below >= 0) lines.push_back({move, uint64_t(below)});
+    }
+    UnmakeMove(move, undo);
+  });
+  return lines;
+}
+
+std::string MoveName(const Move& move) {
+  std::string name;
+  name += FileLetter(move.from);
+  name += RankDigit(move.from);
+  name += FileLetter(move.to);
+  name += RankDigit(move.to);
+  if (move.type == PromoteQueen) name += 'q';
+  if (move.type == PromoteKnight) name += 'n';
+  return name;
+}
+
+}  // namespace chess::perft

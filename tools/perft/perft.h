@@ -1,0 +1,40 @@
+// Counting the leaves of the move tree the engine sees: the moves of the full
+// generator, a move being legal when the opponent's generation in the
+// resulting position does not report a king capture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board/position.h"
+
+namespace chess::perft {
+
+// Calls visit for each move of list in the order every consumer walks it:
+// forcing section upward, then quiet section downward.
+template <typename Visit>
+inline void ForEachMove(const MoveList& list, Visit&& visit) {
+  for (int i = 0; i < MoveListSize && list[i].from != 0; ++i) visit(list[i]);
+  for (int i = QuietStart; i >= 0 && list[i].from != 0; --i) visit(list[i]);
+}
+
+// Whether the side to move could take the opposing king, exactly as the full
+// generator would report it (kings standing side by side do not count).
+bool KingCapturable();
+
+// Leaves at depth below the current position, which must be legal.
+uint64_t CountLeaves(int depth);
+
+struct RootCount {
+  Move move;
+  uint64_t leaves;
+};
+
+// Leaves below each legal root move, in generation order (depth >= 1).
+std::vector<RootCount> Divide(int depth);
+
+// "e2e4", with q or n appended for promotions.
+std::string MoveName(const Move& move);
+
+}  // namespace chess::perft
