@@ -1,0 +1,64 @@
+#include "console.h"
+
+#include <istream>
+#include <ostream>
+
+#include "codepage.h"
+
+namespace endgamebase {
+
+std::optional<char> StreamInput::ReadKey() {
+  char c;
+  if (!stream_.get(c)) return std::nullopt;
+  return c;
+}
+
+std::optional<std::string> StreamInput::ReadLine() {
+  std::string line;
+  char c;
+  bool any = false;
+  while (stream_.get(c)) {
+    any = true;
+    if (c == '\n') return line;
+    line.push_back(c);
+  }
+  if (!any) return std::nullopt;
+  return line;
+}
+
+void AttachConsole(InputSource& input, std::ostream& output, bool clearsScreen) {
+  consoleInput = &input;
+  consoleOutput = &output;
+  consoleClears = clearsScreen;
+}
+
+void ClearScreen() {
+  if (consoleClears) *consoleOutput << "\x1b[H\x1b[2J";
+}
+
+void WriteText(std::string_view cp437) { *consoleOutput << Cp437ToUtf8(cp437); }
+
+void WriteNumber(int64_t number) { *consoleOutput << number; }
+
+void EndLine() { *consoleOutput << '\n'; }
+
+void WriteLine(std::string_view cp437) {
+  WriteText(cp437);
+  EndLine();
+}
+
+std::string ReadLine() {
+  consoleOutput->flush();
+  std::optional<std::string> line = consoleInput->ReadLine();
+  if (!line) throw EndOfInput{};
+  return *line;
+}
+
+char ReadKey() {
+  consoleOutput->flush();
+  std::optional<char> key = consoleInput->ReadKey();
+  if (!key) throw EndOfInput{};
+  return *key;
+}
+
+}  // namespace endgamebase

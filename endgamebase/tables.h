@@ -1,0 +1,42 @@
+// The four tables in memory, the lookup of a position and the reading of the table files.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace endgamebase {
+
+inline constexpr int kBlockSize = 2048;
+inline constexpr int kBlockCount = 64;
+
+// Block WK holds the byte 64 x WP + BK of every position with the white piece on files a-d.
+using Block = std::array<int8_t, kBlockSize>;
+using Table = std::array<std::unique_ptr<Block>, kBlockCount>;
+
+inline Table MateTableWhite;
+inline Table MateTableBlack;
+inline Table PromotionTableWhite;
+inline Table PromotionTableBlack;
+
+// Folder the table files are read from; empty for the current directory.
+inline std::string TableFolder;
+
+// A table file that is missing, unreadable or too short; the text names the file.
+struct TableFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Value of a position, after mirroring the files when the white piece stands on files e-h.
+int8_t LookupValue(const Table& table, uint8_t wk, uint8_t wp, uint8_t bk);
+
+// Allocates the 4 x 64 blocks once; later calls keep the blocks already there.
+void AllocateTables();
+
+// Reads record k of each file into block k of its table; throws TableFileError.
+void LoadTablePair(const std::string& whiteFile, const std::string& blackFile, Table& whiteTable,
+                   Table& blackTable);
+
+}  // namespace endgamebase
