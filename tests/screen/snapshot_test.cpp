@@ -1,6 +1,7 @@
 // The start position against a reference picture. Set
 // CHESS_UPDATE_SNAPSHOT=1 to write a new reference into tests/screen/data.
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,8 +48,9 @@ TEST_F(SnapshotTest, StartPositionMatchesTheReference) {
   ShowVersion("1.24a");
 
   const std::string reference = std::string(SCREEN_TEST_DATA) + "/start_position.png";
-  const std::string current =
-      (std::filesystem::temp_directory_path() / "screen_tests_start_position.png").string();
+  const std::string current = (std::filesystem::temp_directory_path() /
+                               ("screen_tests_start_position_" + std::to_string(getpid()) + ".png"))
+                                  .string();
   ASSERT_TRUE(headless::WritePng(current));
   const char* update = std::getenv("CHESS_UPDATE_SNAPSHOT");
   if (update != nullptr && std::string(update) == "1") {
