@@ -9,6 +9,9 @@ namespace chess::platform {
 constexpr uint8_t KeyEnter = 13;
 constexpr uint8_t KeyBackspace = 8;
 constexpr uint8_t KeyEscape = 27;
+// Control-C as a key byte, and the exit status of the program it ends.
+constexpr uint8_t KeyBreak = 3;
+constexpr int BreakStatus = 130;
 
 // Whether a key is waiting, without consuming it. Cheap enough to be called
 // at every search node.

@@ -1,0 +1,16 @@
+// Host errors as DOS error codes.
+#pragma once
+
+namespace chess::platform {
+
+// DOS error codes the file layer reports beyond the mapped host errors.
+constexpr int DosInvalidHandle = 6;
+constexpr int DosWriteFault = 29;
+// A read that ends before the requested size (end of file).
+constexpr int DosReadFault = 30;
+
+// The DOS error code for a host errno; writing tells apart write and read
+// faults of the device.
+int DosErrorCode(int hostError, bool writing);
+
+}  // namespace chess::platform

@@ -1,0 +1,94 @@
+#include "platform/headless.h"
+
+#include <png.h>
+
+#include <vector>
+
+#include "platform/headless_device.h"
+#include "platform/keyboard.h"
+#include "platform/open_files.h"
+#include "platform/program_exit.h"
+#include "platform/screen_memory.h"
+#include "platform/vga_palette.h"
+
+namespace chess::platform {
+
+void HeadlessDevice::Reset() {
+  script.clear();
+  next = 0;
+  scanCodeNext = false;
+  bells = 0;
+}
+
+void HeadlessDevice::CheckBreak() {
+  if (!scanCodeNext && next < script.size() && static_cast<uint8_t>(script[next]) == KeyBreak) {
+    ++next;
+    EndProgram(BreakStatus);
+  }
+}
+
+bool HeadlessDevice::KeyWaiting() {
+  CheckBreak();
+  return next < script.size();
+}
+
+uint8_t HeadlessDevice::ReadKey() {
+  CheckBreak();
+  if (next >= script.size()) EndProgram(0);
+  const uint8_t key = static_cast<uint8_t>(script[next++]);
+  scanCodeNext = !scanCodeNext && key == 0;
+  return key;
+}
+
+namespace headless {
+
+void Use() {
+  AbandonOpenFiles();
+  headlessDevice.Reset();
+  ClearScreenMemory();
+  Activate(headlessDevice);
+}
+
+void PushKeys(std::string_view keys) { headlessDevice.PushKeys(keys); }
+
+std::string RowText(int row) {
+  std::string text;
+  if (row < 1 || row > TextRows) return text;
+  for (int column = 1; column <= TextColumns; ++column)
+    text += static_cast<char>(TextAt(column, row).character);
+  return text;
+}
+
+uint8_t CellColour(int column, int row) {
+  if (column < 1 || column > TextColumns || row < 1 || row > TextRows) return 0;
+  return TextAt(column, row).colour;
+}
+
+uint8_t Pixel(int x, int y) {
+  if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) return 0;
+  return PixelAt(x, y);
+}
+
+bool WritePng(const std::string& path) {
+  std::vector<uint8_t> rgb(static_cast<std::size_t>(ScreenWidth) * ScreenHeight * 3);
+  for (std::size_t i = 0; i < frameBuffer.size(); ++i) {
+    const Rgb& colour = vgaPalette[frameBuffer[i] & 15];
+    rgb[3 * i] = colour.red;
+    rgb[3 * i + 1] = colour.green;
+    rgb[3 * i + 2] = colour.blue;
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = ScreenWidth;
+  image.height = ScreenHeight;
+  image.format = PNG_FORMAT_RGB;
+  const bool written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  return written;
+}
+
+int BellCount() { return headlessDevice.BellCount(); }
+
+}  // namespace headless
+
+}  // namespace chess::platform

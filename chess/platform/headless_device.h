@@ -1,0 +1,34 @@
+// The headless device: the screen memory is all there is, keys come from a
+// script.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/device.h"
+
+namespace chess::platform {
+
+class HeadlessDevice : public Device {
+ public:
+  void Reset();
+  void PushKeys(std::string_view keys) { script.append(keys); }
+  int BellCount() const { return bells; }
+
+  void Bell() override { ++bells; }
+  bool KeyWaiting() override;
+  uint8_t ReadKey() override;
+
+ private:
+  // Ends the program when the next script key is Control-C.
+  void CheckBreak();
+
+  std::string script;
+  std::size_t next = 0;
+  bool scanCodeNext = false;
+  int bells = 0;
+};
+
+inline HeadlessDevice headlessDevice;
+
+}  // namespace chess::platform

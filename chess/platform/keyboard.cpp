@@ -1,0 +1,11 @@
+#include "platform/keyboard.h"
+
+#include "platform/device.h"
+
+namespace chess::platform {
+
+bool KeyWaiting() { return ActiveDevice().KeyWaiting(); }
+
+uint8_t ReadKey() { return ActiveDevice().ReadKey(); }
+
+}  // namespace chess::platform

@@ -1,0 +1,224 @@
+#include "platform/terminal_device.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+
+#include "platform/key_decoder.h"
+#include "platform/keyboard.h"
+#include "platform/program_exit.h"
+#include "platform/terminal_signals.h"
+
+namespace chess::platform {
+
+namespace {
+
+constexpr std::string_view EnterSequence = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+constexpr std::string_view TooSmallText = "chess needs a terminal of at least 80 x 30";
+
+long long NowNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Columns and rows of the terminal, or 0 x 0 when it does not tell.
+void TerminalSize(int fd, int& columns, int& rows) {
+  winsize size{};
+  columns = rows = 0;
+  if (ioctl(fd, TIOCGWINSZ, &size) == 0) {
+    columns = size.ws_col;
+    rows = size.ws_row;
+  }
+}
+
+bool LargeEnough(int columns, int rows) {
+  return (columns == 0 && rows == 0) || (columns >= TextColumns && rows >= TextRows);
+}
+
+}  // namespace
+
+TerminalDevice::~TerminalDevice() { Restore(); }
+
+void TerminalDevice::Start(int inputFd, int outputFd) {
+  if (!isatty(inputFd) || !isatty(outputFd)) EndProgramWithMessage(TooSmallText);
+  int columns = 0, rows = 0;
+  TerminalSize(outputFd, columns, rows);
+  if (!LargeEnough(columns, rows)) {
+    EndProgramWithMessage(std::string(TooSmallText) + "; this one has " + std::to_string(columns) + " x " +
+                          std::to_string(rows));
+  }
+  termios saved{};
+  if (tcgetattr(inputFd, &saved) != 0) EndProgramWithMessage(TooSmallText);
+  termios raw = saved;
+  raw.c_iflag &= ~(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
+  raw.c_oflag &= ~OPOST;
+  raw.c_cflag |= CS8;
+  raw.c_lflag &= ~(ECHO | ICANON | IEXTEN | ISIG);
+  raw.c_cc[VMIN] = 0;
+  raw.c_cc[VTIME] = 0;
+
+  input = inputFd;
+  output = outputFd;
+  colourMode = ColourModeFor(std::getenv("COLORTERM"));
+  pending.reserve(1 << 18);
+  keyStart = keyCount = 0;
+  byteCount = 0;
+  tooSmall = false;
+  view.Clear();
+  InvalidateGrid(shown);
+  dirty = true;
+
+  RememberTerminal(inputFd, outputFd, saved);
+  tcsetattr(inputFd, TCSADRAIN, &raw);
+  active = true;
+  WriteOut(EnterSequence);
+  Activate(*this);
+  lastPoll = lastFlush = lastStride = NowNs();
+}
+
+void TerminalDevice::Restore() {
+  if (!active) return;
+  active = false;
+  RestoreTerminal();
+}
+
+void TerminalDevice::WriteOut(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(output, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EAGAIN) {
+      pollfd wait{output, POLLOUT, 0};
+      poll(&wait, 1, 100);
+      continue;
+    }
+    if (written <= 0) return;  // the terminal is gone; nothing more to show
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void TerminalDevice::HandleResize() {
+  ClearResizePending();
+  int columns = 0, rows = 0;
+  TerminalSize(output, columns, rows);
+  tooSmall = !LargeEnough(columns, rows);
+  pending += "\x1b[0m\x1b[2J";
+  InvalidateGrid(shown);
+  if (tooSmall) {
+    pending += "\x1b[1;1H";
+    pending += TooSmallText;
+  }
+  dirty = true;
+}
+
+void TerminalDevice::Flush() {
+  if (!active) return;
+  if (ResizePending()) HandleResize();
+  if (dirty && !tooSmall) {
+    view.ComposeAll(wanted);
+    RenderChanges(wanted, shown, colourMode, pending);
+  }
+  dirty = false;
+  if (!pending.empty()) WriteOut(pending);
+  pending.clear();
+  lastFlush = NowNs();
+}
+
+void TerminalDevice::ScreenCleared() {
+  view.Clear();
+  dirty = true;
+}
+
+void TerminalDevice::ImagePut(int x, int y, const uint8_t* image, bool inverted) {
+  view.ImagePut(x, y, image, inverted);
+  dirty = true;
+}
+
+void TerminalDevice::RectangleDrawn(int left, int top, int right, int bottom) {
+  view.RectangleDrawn(left, top, right, bottom);
+  dirty = true;
+}
+
+void TerminalDevice::CellDrawn(int column, int row) {
+  view.CellDrawn(column, row);
+  dirty = true;
+}
+
+void TerminalDevice::Bell() { pending += '\a'; }
+
+void TerminalDevice::PushKey(const uint8_t* key, int length) {
+  if (keyCount + length > static_cast<int>(sizeof keys)) return;  // typed far ahead: dropped
+  for (int i = 0; i < length; ++i) keys[(keyStart + keyCount++) % sizeof keys] = key[i];
+}
+
+void TerminalDevice::DecodeInput(bool final) {
+  while (byteCount > 0) {
+    const DecodedKey key =
+        DecodeKey(std::span<const uint8_t>(bytes, byteCount), final || byteCount == sizeof bytes);
+    if (key.consumed == 0) return;
+    if (key.length == 1 && key.bytes[0] == KeyBreak) EndProgram(BreakStatus);
+    PushKey(key.bytes, key.length);
+    std::memmove(bytes, bytes + key.consumed, byteCount - key.consumed);
+    byteCount -= key.consumed;
+  }
+}
+
+void TerminalDevice::TakeInput(int timeoutMs) {
+  pollfd wait{input, POLLIN, 0};
+  const int ready = poll(&wait, 1, timeoutMs);
+  if (ready > 0 && (wait.revents & POLLIN)) {
+    const ssize_t got = read(input, bytes + byteCount, sizeof bytes - byteCount);
+    if (got > 0) {
+      byteCount += static_cast<std::size_t>(got);
+      lastByteTime = NowNs();
+    }
+  } else if (ready > 0 && (wait.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+    EndProgram(1);  // the terminal went away
+  }
+  DecodeInput(byteCount > 0 && NowNs() - lastByteTime >= EscapeTimeoutNs);
+}
+
+bool TerminalDevice::KeyWaiting() {
+  if (keyCount != 0) return true;
+  if (--pollCountdown > 0) return false;
+  return PollDevice();
+}
+
+bool TerminalDevice::PollDevice() {
+  pollCountdown = PollStride;
+  const long long now = NowNs();
+  const bool idle = napWhenIdle && now - lastStride < IdleStrideNs;
+  lastStride = now;
+  if (!idle && now - lastPoll < PollIntervalNs) return keyCount != 0;
+  lastPoll = now;
+  ++devicePolls;
+  if (idle || ResizePending() || now - lastFlush >= FlushIntervalNs) Flush();
+  TakeInput(idle ? IdleNapMs : 0);
+  if (idle) lastStride = NowNs();
+  return keyCount != 0;
+}
+
+uint8_t TerminalDevice::ReadKey() {
+  while (keyCount == 0) {
+    Flush();
+    int timeoutMs = -1;
+    if (byteCount > 0) {
+      const long long left = EscapeTimeoutNs - (NowNs() - lastByteTime);
+      timeoutMs = static_cast<int>(std::max(0LL, (left + 999'999) / 1'000'000));
+    }
+    TakeInput(timeoutMs);
+  }
+  const uint8_t key = keys[keyStart];
+  keyStart = (keyStart + 1) % static_cast<int>(sizeof keys);
+  --keyCount;
+  return key;
+}
+
+}  // namespace chess::platform

@@ -1,0 +1,67 @@
+#include "platform/terminal_signals.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <initializer_list>
+
+namespace chess::platform {
+
+namespace {
+
+constexpr char LeaveSequence[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+
+volatile std::sig_atomic_t terminalTaken = 0;
+volatile std::sig_atomic_t resizePending = 0;
+int savedInput = -1;
+int savedOutput = -1;
+termios savedModes{};
+
+void EndOnSignal(int signal) {
+  RestoreTerminal();
+  _exit(128 + signal);
+}
+
+// Installed with SA_RESETHAND: returning lets the default action happen.
+void RestoreOnCrash(int) { RestoreTerminal(); }
+
+void NoteResize(int) { resizePending = 1; }
+
+void Install(int signal, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void RememberTerminal(int inputFd, int outputFd, const termios& saved) {
+  savedInput = inputFd;
+  savedOutput = outputFd;
+  savedModes = saved;
+  terminalTaken = 1;
+}
+
+void RestoreTerminal() {
+  if (!terminalTaken) return;
+  terminalTaken = 0;
+  ssize_t ignored = write(savedOutput, LeaveSequence, sizeof LeaveSequence - 1);
+  (void)ignored;
+  tcsetattr(savedInput, TCSADRAIN, &savedModes);
+}
+
+void InstallSignalHandlers() {
+  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Install(signal, EndOnSignal, 0);
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Install(signal, RestoreOnCrash, SA_RESETHAND);
+  Install(SIGWINCH, NoteResize, 0);
+  Install(SIGPIPE, SIG_IGN, 0);
+}
+
+bool ResizePending() { return resizePending != 0; }
+
+void ClearResizePending() { resizePending = 0; }
+
+}  // namespace chess::platform

@@ -1,0 +1,23 @@
+// What a signal handler needs to give the terminal back: the saved modes and
+// the descriptors, kept where async-signal-safe code can reach them.
+#pragma once
+
+#include <termios.h>
+
+namespace chess::platform {
+
+// Notes the terminal and its modes before the device changes them.
+void RememberTerminal(int inputFd, int outputFd, const termios& saved);
+// Leaves the alternate screen, shows the cursor and puts the saved modes
+// back; async-signal-safe, does nothing when nothing is remembered.
+void RestoreTerminal();
+
+// Installs the handlers: SIGTERM, SIGHUP, SIGINT and SIGQUIT restore the
+// terminal and end the process with 128 + the signal; a crash restores it
+// before the default action; SIGWINCH marks a resize.
+void InstallSignalHandlers();
+
+bool ResizePending();
+void ClearResizePending();
+
+}  // namespace chess::platform
