@@ -5,8 +5,8 @@
 
 #include "board/attack.h"
 #include "board/position.h"
+#include "control/moveentry.h"
 #include "control/record.h"
-#include "platform/keyboard.h"
 #include "screen/checkposition.h"
 #include "screen/diagram.h"
 #include "screen/layout.h"
@@ -28,8 +28,7 @@ void ShowSetUpMessage(std::string_view message) {
   GotoCell(2, MessageRow);
   WriteText(message);
   ClearToLineEnd();
-  while (!platform::KeyWaiting()) {
-  }
+  WaitUntilKeyWaiting();
   GotoCell(2, MessageRow);
   ClearToLineEnd();
 }

@@ -1,0 +1,200 @@
+#include "screen/gamefile.h"
+#include "scratch_folder.h"
+
+namespace chess::testing {
+namespace {
+
+struct Entry {
+  int16_t from = 0;
+  int16_t to = 0;
+  uint8_t type = 0;
+  uint8_t tried = 0;
+  uint8_t kind = 0;
+  uint8_t colour = 2;
+  uint8_t castlingWhite = 3;
+  uint8_t castlingBlack = 3;
+  int16_t enPassant = 0;
+};
+using Entries = std::array<Entry, 201>;
+
+void Put16(Bytes& bytes, int16_t value) {
+  bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(value) & 0xFF));
+  bytes.push_back(static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8));
+}
+
+// A game file built from its layout: position bytes, 201 entries of 12 bytes,
+// RecordEnd.
+Bytes GameBytes(const std::array<SquareContent, BoardSize>& squares, uint8_t side, const Entries& entries,
+                int16_t end) {
+  Bytes bytes = PositionBytes(squares, side);
+  for (const Entry& e : entries) {
+    Put16(bytes, e.from);
+    Put16(bytes, e.to);
+    for (const uint8_t b : {e.type, e.tried, e.kind, e.colour, e.castlingWhite, e.castlingBlack}) {
+      bytes.push_back(b);
+    }
+    Put16(bytes, e.enPassant);
+  }
+  Put16(bytes, end);
+  return bytes;
+}
+
+// Ten half-moves of an opening from index first on, with the en-passant
+// pawns before each move; the entries after them hold leftovers of an
+// earlier game, which are stored and loaded as they are.
+Entries OpeningEntries(int first) {
+  Entries entries{};
+  for (int i = 0; i < 201; ++i) {
+    entries[i] = {static_cast<int16_t>(1000 + i), static_cast<int16_t>(-i), 77, 1, 9, 9, 200, 201,
+                  static_cast<int16_t>(-300 - i)};
+  }
+  const Entry moves[10] = {{35, 55, 2}, {85, 65, 2}, {27, 46}, {92, 73}, {26, 53},
+                           {96, 63},    {34, 44},    {97, 76}, {22, 43}, {84, 74}};
+  int16_t enPassant = 0;
+  for (int i = 0; i < 10; ++i) {
+    entries[first + i] = moves[i];
+    entries[first + i].enPassant = enPassant;
+    enPassant = moves[i].type == 2 ? moves[i].to : 0;
+  }
+  return entries;
+}
+
+using GameFile = ScratchFolder;
+
+TEST_F(GameFile, LoadsTheStartOfTheRecordAndSavesTheSameBytes) {
+  Entries entries = OpeningEntries(0);
+  entries[0].castlingWhite = 1;  // taken from the record, not the placement
+  entries[0].castlingBlack = 2;
+  entries[0].enPassant = 0;
+  const Bytes file = GameBytes(StartSquares(), 0, entries, 10);
+  ASSERT_EQ(file.size(), 2655u);
+  WriteBytes("game.gam", file);
+  material = 5;
+  lastTarget = {1, 2};
+  ASSERT_EQ(RunWithKeys("game\r", [] { LoadGame(); }), -1);
+  EXPECT_EQ(PositionBytes(board, sideToMove), PositionBytes(StartSquares(), 0));
+  EXPECT_EQ(sideNotToMove, Black);
+  EXPECT_EQ(RecordStart, 0);
+  EXPECT_EQ(RecordPos, 0);
+  EXPECT_EQ(RecordEnd, 10);
+  EXPECT_EQ(castlingRights, (std::array<uint8_t, 2>{1, 2}));
+  EXPECT_EQ(enPassantPawn, 0);
+  EXPECT_EQ(lastTarget, (std::array<int16_t, 2>{0, 0}));
+  EXPECT_EQ(material, 0);
+  EXPECT_EQ(GameRecord[1].move.from, 85);
+  EXPECT_EQ(GameRecord[1].enPassantBefore, 55);
+  EXPECT_EQ(GameRecord[200].enPassantBefore, -500);
+
+  ASSERT_EQ(RunWithKeys("copy\r", [] { SaveGame(); }), -1);
+  EXPECT_EQ(ReadBytes("copy.gam"), file);
+}
+
+TEST_F(GameFile, BlackToMoveStartsAtIndexOne) {
+  // After 1. e2e4: Black's e7e5 to White's c1g5 at indices 1 to 10.
+  Entries entries = OpeningEntries(0);
+  entries[0] = {};
+  entries[10] = {23, 67};
+  entries[1].castlingWhite = 0;
+  auto squares = StartSquares();
+  squares[35] = {0, 2};
+  squares[55] = {1, 0};
+  WriteBytes("black.gam", GameBytes(squares, 1, entries, 11));
+  ASSERT_EQ(RunWithKeys("black\r", [] { LoadGame(); }), -1);
+  EXPECT_EQ(sideToMove, Black);
+  EXPECT_EQ(sideNotToMove, White);
+  EXPECT_EQ(RecordStart, 1);
+  EXPECT_EQ(RecordPos, 1);
+  EXPECT_EQ(RecordEnd, 11);
+  EXPECT_EQ(castlingRights, (std::array<uint8_t, 2>{0, 3}));
+  EXPECT_EQ(enPassantPawn, 55);
+}
+
+// A record without a move never wrote the state before its first move.
+TEST_F(GameFile, EmptyRecordDerivesCastlingFromThePlacement) {
+  Entries entries{};
+  entries[0] = {0, 0, 0, 0, 0, 2, 0, 0, 55};
+  auto squares = StartSquares();
+  squares[91] = {0, 2};
+  WriteBytes("empty.gam", GameBytes(squares, 0, entries, 0));
+  ASSERT_EQ(RunWithKeys("empty\r", [] { LoadGame(); }), -1);
+  EXPECT_EQ(castlingRights, (std::array<uint8_t, 2>{3, 1}));
+  EXPECT_EQ(enPassantPawn, 0);
+  EXPECT_EQ(material, 500);
+  EXPECT_EQ(RecordEnd, 0);
+}
+
+TEST_F(GameFile, IllegalFilesEndTheProgram) {
+  struct Case {
+    const char* what;
+    void (*change)(Entries&, int16_t& end, uint8_t& side, std::array<SquareContent, BoardSize>& squares);
+  };
+  const Case cases[] = {
+      {"RecordEnd 202", [](Entries&, int16_t& end, uint8_t&, auto&) { end = 202; }},
+      {"RecordEnd -1", [](Entries&, int16_t& end, uint8_t&, auto&) { end = -1; }},
+      {"RecordEnd 0 with Black to move",
+       [](Entries& e, int16_t& end, uint8_t& side, auto&) {
+         side = 1;
+         end = 0;
+         e[0] = {};
+       }},
+      {"from 0 inside the record", [](Entries& e, int16_t&, uint8_t&, auto&) { e[3].from = 0; }},
+      {"to on the border", [](Entries& e, int16_t&, uint8_t&, auto&) { e[3].to = 19; }},
+      {"to beyond the board", [](Entries& e, int16_t&, uint8_t&, auto&) { e[9].to = 30000; }},
+      {"type 1", [](Entries& e, int16_t&, uint8_t&, auto&) { e[9].type = 1; }},
+      {"type 11", [](Entries& e, int16_t&, uint8_t&, auto&) { e[4].type = 11; }},
+      {"en passant before off the board",
+       [](Entries& e, int16_t&, uint8_t&, auto&) { e[0].enPassant = 500; }},
+      {"side byte 7", [](Entries&, int16_t&, uint8_t& side, auto&) { side = 7; }},
+      {"border square emptied",
+       [](Entries&, int16_t&, uint8_t&, auto& s) {
+         s[0] = {0, 2};
+       }},
+      {"second black king",
+       [](Entries&, int16_t&, uint8_t&, auto& s) {
+         s[55] = {6, 1};
+       }},
+      {"pawn on rank 8",
+       [](Entries&, int16_t&, uint8_t&, auto& s) {
+         s[94] = {1, 0};
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::headless::Use();
+    Entries entries = OpeningEntries(0);
+    int16_t end = 10;
+    uint8_t side = 0;
+    auto squares = StartSquares();
+    c.change(entries, end, side, squares);
+    WriteBytes("bad.gam", GameBytes(squares, side, entries, end));
+    EXPECT_EQ(RunWithKeys("bad\r ", [] { LoadGame(); }), 1);
+    EXPECT_EQ(Cells(1, 26), "Illegale Stellung in loadgame!");
+    EXPECT_EQ(DriveFiles(), std::vector<std::string>{"bad.gam"});
+    EXPECT_TRUE(NothingOutsideDrive());
+  }
+}
+
+// Only the entries to replay are looked at: leftovers beyond RecordEnd and
+// the placeholder of a Black start load as they are.
+TEST_F(GameFile, EntriesOutsideTheRecordAreNotChecked) {
+  Entries entries = OpeningEntries(1);
+  entries[0] = {999, -7, 200};
+  WriteBytes("odd.gam", GameBytes(StartSquares(), 1, entries, 11));
+  EXPECT_EQ(RunWithKeys("odd\r", [] { LoadGame(); }), -1);
+  EXPECT_EQ(RecordEnd, 11);
+  EXPECT_EQ(GameRecord[11].move.from, 1011);
+}
+
+TEST_F(GameFile, ShortFileEndsWithTheReadMessage) {
+  Bytes bytes = GameBytes(StartSquares(), 0, OpeningEntries(0), 10);
+  bytes.pop_back();
+  WriteBytes("short.gam", bytes);
+  ::testing::internal::CaptureStderr();
+  const int status = RunWithKeys("short\r", [] { LoadGame(); });
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(message.find("RdBin : "), std::string::npos) << message;
+}
+
+}  // namespace
+}  // namespace chess::testing

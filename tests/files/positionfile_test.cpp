@@ -1,0 +1,179 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/dosfile.h"
+#include "scratch_folder.h"
+#include "screen/checkposition.h"
+#include "screen/positionfile.h"
+
+namespace chess::testing {
+namespace {
+
+using PositionFile = ScratchFolder;
+
+TEST_F(PositionFile, StartPositionRoundTrip) {
+  ASSERT_EQ(RunWithKeys("start\r", [] { SavePosition(); }), -1);
+  EXPECT_EQ(ReadBytes("start.pos"), PositionBytes(StartSquares(), 0));
+
+  ClearBoard();
+  castlingRights = {0, 0};
+  material = 77;
+  enPassantPawn = 35;
+  lastTarget = {44, 55};
+  RecordPos = RecordEnd = 7;
+  RecordStart = 1;
+  ASSERT_EQ(RunWithKeys("START\r", [] { LoadPosition(); }), -1);
+  EXPECT_EQ(PositionBytes(board, sideToMove), PositionBytes(StartSquares(), 0));
+  EXPECT_EQ(castlingRights, (std::array<uint8_t, 2>{3, 3}));
+  EXPECT_EQ(sideNotToMove, Black);
+  EXPECT_EQ(material, 0);
+  EXPECT_EQ(enPassantPawn, 0);
+  EXPECT_EQ(lastTarget, (std::array<int16_t, 2>{0, 0}));
+  EXPECT_EQ(kingSquare, (std::array<int16_t, 2>{25, 95}));
+  EXPECT_EQ(RecordPos, 0);
+  EXPECT_EQ(RecordEnd, 0);
+  EXPECT_EQ(RecordStart, 0);
+}
+
+TEST_F(PositionFile, BlackToMoveStartsTheRecordAtOne) {
+  auto squares = EmptySquares();
+  squares[25] = {6, 0};  // Ke1, Ra1, Rh1 moved: rights come from placement
+  squares[21] = {4, 0};
+  squares[95] = {6, 1};
+  squares[98] = {4, 1};
+  squares[82] = {1, 1};
+  squares[53] = {5, 0};
+  WriteBytes("black.pos", PositionBytes(squares, 1));
+  GameRecord[0].move = {35, 55, 2, 0};
+  ASSERT_EQ(RunWithKeys("black\r", [] { LoadPosition(); }), -1);
+  EXPECT_EQ(sideToMove, Black);
+  EXPECT_EQ(sideNotToMove, White);
+  EXPECT_EQ(GameRecord[0].move.from, 0);
+  EXPECT_EQ(RecordPos, 1);
+  EXPECT_EQ(RecordEnd, 1);
+  EXPECT_EQ(RecordStart, 1);
+  EXPECT_EQ(castlingRights, (std::array<uint8_t, 2>{2, 1}));
+  // White: queen 900 + rook 500; Black: rook 500 + pawn 100; Black's view.
+  EXPECT_EQ(material, -800);
+  EXPECT_EQ(kingSquare, (std::array<int16_t, 2>{25, 95}));
+}
+
+// Every file that is not a position of the program's own ends the program
+// after the message in column 1 below the message row, without touching
+// anything beside it.
+TEST_F(PositionFile, IllegalFilesEndTheProgram) {
+  struct Case {
+    const char* what;
+    int square;
+    SquareContent content;
+    int side;
+  };
+  const Case cases[] = {
+      {"unknown kind", 44, {8, 0}, 0},
+      {"piece without colour", 44, {3, 2}, 0},
+      {"empty square with colour 5", 44, {0, 5}, 0},
+      {"border square emptied", 20, {0, 2}, 0},
+      {"border square with a piece", 119, {6, 0}, 0},
+      {"side byte 2", 44, {0, 2}, 2},
+      {"side byte 255", 44, {0, 2}, 255},
+      {"second white king", 44, {6, 0}, 0},
+      {"no black king", 95, {0, 2}, 0},
+      {"pawn on rank 1", 44, {0, 2}, -1},
+      {"pawn on rank 8", 44, {0, 2}, -8},
+      {"nine white pawns", 44, {1, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::headless::Use();
+    auto squares = StartSquares();
+    squares[c.square] = c.content;
+    if (c.side == -1) squares[22] = {1, 0};
+    if (c.side == -8) squares[92] = {1, 1};
+    WriteBytes("bad.pos", PositionBytes(squares, static_cast<uint8_t>(c.side < 0 ? 0 : c.side)));
+    EXPECT_EQ(RunWithKeys("bad\r ", [] { LoadPosition(); }), 1);
+    EXPECT_EQ(Cells(1, 26), "Illegale Stellung in loadpos!");
+    EXPECT_EQ(DriveFiles(), std::vector<std::string>{"bad.pos"});
+    EXPECT_TRUE(NothingOutsideDrive());
+  }
+}
+
+TEST_F(PositionFile, PiecesWithEitherColourOnEmptySquaresLoad) {
+  // Kind 0 with colour 0 or 1 is a square content the board can hold.
+  auto squares = StartSquares();
+  squares[44] = {0, 1};
+  squares[45] = {0, 0};
+  WriteBytes("odd.pos", PositionBytes(squares, 0));
+  EXPECT_EQ(RunWithKeys("odd\r", [] { LoadPosition(); }), -1);
+  EXPECT_EQ(board[44], (SquareContent{0, 1}));
+}
+
+TEST_F(PositionFile, ShortFileEndsWithTheReadMessage) {
+  Bytes bytes = PositionBytes(StartSquares(), 0);
+  bytes.resize(240);
+  WriteBytes("short.pos", bytes);
+  ::testing::internal::CaptureStderr();
+  const int status = RunWithKeys("short\r", [] { LoadPosition(); });
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(message.find("RdBin : "), std::string::npos) << message;
+}
+
+// The side to move may capture the other king: that is left to the legality
+// filter of the main loop.
+TEST_F(PositionFile, CapturableKingLoadsUnchecked) {
+  auto squares = EmptySquares();
+  squares[25] = {6, 0};
+  squares[35] = {4, 0};
+  squares[95] = {6, 1};
+  WriteBytes("check.pos", PositionBytes(squares, 0));
+  EXPECT_EQ(RunWithKeys("check\r", [] { LoadPosition(); }), -1);
+  EXPECT_EQ(material, 500);
+}
+
+TEST_F(PositionFile, CheckPositionOfTheStartPosition) {
+  kingSquare = {0, 0};
+  EXPECT_EQ(CheckPosition(), 0);
+  EXPECT_EQ(kingSquare, (std::array<int16_t, 2>{25, 95}));
+  board[95] = emptySquare;
+  EXPECT_EQ(CheckPosition(), std::nullopt);
+}
+
+// A write that fails (the file size limit stands in for a full disk) ends the
+// program with the file layer's message; the old file stays as it was.
+TEST_F(PositionFile, FailedSaveKeepsTheOldFile) {
+  const Bytes old(241, 0x5A);
+  WriteBytes("keep.pos", old);
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = previous;
+  small.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ::testing::internal::CaptureStderr();
+  const int status = RunWithKeys("keep\rj", [] { SavePosition(); });
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, handler);
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(message.find("a:keep.pos. Dos Error Code "), std::string::npos) << message;
+  EXPECT_EQ(ReadBytes("keep.pos"), old);
+  EXPECT_EQ(DriveFiles(), std::vector<std::string>{"keep.pos"});
+  EXPECT_TRUE(NothingOutsideDrive());
+}
+
+// Until the new file is closed the old one is what stands on the drive.
+TEST_F(PositionFile, UnclosedWriteLeavesTheTargetAlone) {
+  const Bytes old(241, 0x5A);
+  WriteBytes("keep.pos", old);
+  const platform::FileHandle file = platform::CreateFile("a:keep.pos");
+  const Bytes half(100, 1);
+  platform::WriteBlock(file, half.data(), half.size());
+  EXPECT_EQ(ReadBytes("keep.pos"), old);
+  platform::CloseFile(file);
+  EXPECT_EQ(ReadBytes("keep.pos"), half);
+  EXPECT_EQ(DriveFiles(), std::vector<std::string>{"keep.pos"});
+}
+
+}  // namespace
+}  // namespace chess::testing

@@ -1,0 +1,135 @@
+// A fresh drive A: for every test: the current directory is an empty folder
+// inside a private parent, the headless device is installed and the position
+// is the start position with an empty record.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/position.h"
+#include "control/record.h"
+#include "platform/headless.h"
+#include "platform/program_exit.h"
+
+namespace chess::testing {
+
+using Bytes = std::vector<uint8_t>;
+
+inline Bytes ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The 241 bytes of a position file, built from the layout: kind and colour of
+// squares 0 to 119, then the side byte.
+inline Bytes PositionBytes(const std::array<SquareContent, BoardSize>& squares, uint8_t side) {
+  Bytes bytes;
+  for (const SquareContent& content : squares) {
+    bytes.push_back(content.kind);
+    bytes.push_back(content.colour);
+  }
+  bytes.push_back(side);
+  return bytes;
+}
+
+// Border everywhere but on the playing squares, which are empty.
+inline std::array<SquareContent, BoardSize> EmptySquares() {
+  std::array<SquareContent, BoardSize> squares{};
+  for (int square = 0; square < BoardSize; ++square) {
+    squares[square] = IsPlayingSquare(square) ? SquareContent{0, 2} : SquareContent{7, 2};
+  }
+  return squares;
+}
+
+inline std::array<SquareContent, BoardSize> StartSquares() {
+  auto squares = EmptySquares();
+  constexpr uint8_t backRank[8] = {4, 2, 3, 5, 6, 3, 2, 4};
+  for (int file = 0; file < 8; ++file) {
+    squares[21 + file] = {backRank[file], 0};
+    squares[31 + file] = {1, 0};
+    squares[81 + file] = {1, 1};
+    squares[91 + file] = {backRank[file], 1};
+  }
+  return squares;
+}
+
+class ScratchFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "chess-files-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    drive_ = root_ / "a";
+    std::filesystem::create_directory(drive_);
+    std::filesystem::current_path(drive_);
+    platform::headless::Use();
+    ClearBoard();
+    SetStartPosition();
+    GameRecord = {};
+    RecordPos = RecordEnd = RecordStart = 0;
+  }
+
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(root_);
+  }
+
+  // Runs body with keys as the keyboard: the exit status when it ends the
+  // program (0 when it waits for a key after the script), else -1.
+  template <typename Body>
+  int RunWithKeys(std::string_view keys, Body body) {
+    platform::headless::PushKeys(keys);
+    try {
+      body();
+    } catch (const platform::ProgramExit& exit) {
+      return exit.status;
+    }
+    return -1;
+  }
+
+  // Nothing but drive A: itself in its parent folder.
+  bool NothingOutsideDrive() const {
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root_)) ++entries;
+    return entries == 1;
+  }
+
+  std::vector<std::string> DriveFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  static std::string Row(int row) { return platform::headless::RowText(row); }
+  // Text of a row from a column on, trailing blanks removed.
+  static std::string Cells(int column, int row) {
+    std::string text = Row(row).substr(static_cast<std::size_t>(column - 1));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  }
+
+  std::filesystem::path previous_;
+  std::filesystem::path root_;
+  std::filesystem::path drive_;
+};
+
+}  // namespace chess::testing
