@@ -1,0 +1,114 @@
+#include "session.h"
+
+#include "control/computermove.h"
+#include "control/mainloop.h"
+#include "control/record.h"
+#include "platform/headless.h"
+#include "platform/program_exit.h"
+#include "screen/pictures.h"
+#include "screen/text.h"
+#include "search/searchtables.h"
+
+namespace controltest {
+
+using namespace chess;
+namespace headless = chess::platform::headless;
+
+// Every script ends with the break key, which ends the program wherever it
+// waits: in a line, in a question or behind a message.
+constexpr std::string_view scriptEnd = "\x03";
+
+int RunSession(std::string_view keys) {
+  headless::Use();
+  headless::PushKeys(keys);
+  headless::PushKeys(scriptEnd);
+  try {
+    RunProgram();
+  } catch (const platform::ProgramExit& exit) {
+    return exit.status;
+  }
+  return -1;
+}
+
+int RunCycles(std::string_view keys) {
+  headless::PushKeys(keys);
+  headless::PushKeys(scriptEnd);
+  loop::RegenerateFlag = true;
+  loop::NewGameFlag = false;
+  try {
+    RunInputCycles();
+  } catch (const platform::ProgramExit& exit) {
+    return exit.status;
+  }
+  return -1;
+}
+
+std::string Cells(int column, int row, int count) {
+  return headless::RowText(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count));
+}
+
+bool BlankFrom(int column, int row) {
+  return headless::RowText(row).find_first_not_of(' ', static_cast<std::size_t>(column - 1)) ==
+         std::string::npos;
+}
+
+int16_t Square(std::string_view name) { return SquareFromText(name[0], name[1]); }
+
+Move MoveOf(std::string_view text, uint8_t type) {
+  return {Square(text.substr(0, 2)), Square(text.substr(2, 2)), type, 0};
+}
+
+void SetPosition(std::string_view placement, uint8_t side, std::array<uint8_t, 2> rights, int16_t enPassant) {
+  constexpr std::string_view letters = "pnbrqk";
+  ClearBoard();
+  int rank = 8;
+  int file = 1;
+  int balance = 0;
+  for (char c : placement) {
+    if (c == '/') {
+      --rank;
+      file = 1;
+    } else if (c >= '1' && c <= '8') {
+      file += c - '0';
+    } else {
+      const bool white = c >= 'A' && c <= 'Z';
+      const char lower = white ? static_cast<char>(c - 'A' + 'a') : c;
+      const auto kind = static_cast<uint8_t>(letters.find(lower) + 1);
+      const int16_t square = SquareOf(file, rank);
+      board[square] = {kind, white ? White : Black};
+      if (kind == King) kingSquare[white ? White : Black] = square;
+      balance += white ? pieceValue[kind] : -pieceValue[kind];
+      ++file;
+    }
+  }
+  sideToMove = side;
+  sideNotToMove = static_cast<uint8_t>(1 - side);
+  material = static_cast<int16_t>(side == White ? balance : -balance);
+  castlingRights = rights;
+  enPassantPawn = enPassant;
+  lastTarget = {0, 0};
+  RecordStart = RecordPos = RecordEnd = side;
+  GameRecord[0].move.from = 0;
+  Continuing = false;
+  mainline[0].from = 0;
+  DrawBoard();
+}
+
+PositionState CurrentState() {
+  return {board, sideToMove, sideNotToMove, castlingRights, enPassantPawn, lastTarget, kingSquare, material};
+}
+
+void ControlTest::SetUp() {
+  headless::Use();
+  LoadScreenData();
+  SetTextColour(15);
+  loop::Mode = MonitorMode;
+  ClearBoard();
+  SetStartPosition();
+  RecordStart = RecordPos = RecordEnd = 0;
+  Continuing = false;
+  mainline[0].from = 0;
+  DrawBoard();
+}
+
+}  // namespace controltest

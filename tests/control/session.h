@@ -1,0 +1,56 @@
+// Scripted sessions of the program on the headless device, and positions put
+// on the board directly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "board/position.h"
+
+namespace controltest {
+
+// Runs the whole program body with keys; returns the exit status. The script
+// ends with a break key, so the program ends when the keys are used up.
+int RunSession(std::string_view keys);
+// Runs the input cycles on the position as it stands, regenerating first.
+int RunCycles(std::string_view keys);
+
+// count characters of row from column (both from 1).
+std::string Cells(int column, int row, int count);
+// Whether row is blank from column on.
+bool BlankFrom(int column, int row);
+
+// Puts a position given in the board part of FEN on the board, with side to
+// move, castling rights, en-passant pawn and an empty record starting at 0 or
+// 1 by the side to move. Material follows from the board.
+void SetPosition(std::string_view placement, uint8_t side, std::array<uint8_t, 2> rights = {0, 0},
+                 int16_t enPassant = 0);
+
+int16_t Square(std::string_view name);
+chess::Move MoveOf(std::string_view text, uint8_t type = chess::Normal);
+
+// Everything PlayMove and TakeBackMove keep.
+struct PositionState {
+  std::array<chess::SquareContent, chess::BoardSize> board;
+  uint8_t sideToMove;
+  uint8_t sideNotToMove;
+  std::array<uint8_t, 2> castlingRights;
+  int16_t enPassantPawn;
+  std::array<int16_t, 2> lastTarget;
+  std::array<int16_t, 2> kingSquare;
+  int16_t material;
+  bool operator==(const PositionState&) const = default;
+};
+PositionState CurrentState();
+
+// Headless device with the pictures loaded and the board drawn.
+class ControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+};
+
+}  // namespace controltest
