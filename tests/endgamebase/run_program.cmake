@@ -1,0 +1,36 @@
+# Runs endgamebase in FOLDER with a script (written to INPUT) on standard input and checks its status and
+# output. EXPECT=without_tables: a fresh empty folder, status 1, the missing file named.
+# EXPECT=script: the generated tables, one K+P position analysed, status 0.
+if(EXPECT STREQUAL "without_tables")
+  file(REMOVE_RECURSE ${FOLDER})
+  file(MAKE_DIRECTORY ${FOLDER})
+  set(script "1")
+else()
+  set(script "1e1\ne2\ne8\n\n")
+endif()
+file(WRITE ${INPUT} "${script}")
+execute_process(COMMAND ${PROGRAM} WORKING_DIRECTORY ${FOLDER} INPUT_FILE ${INPUT}
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+
+if(EXPECT STREQUAL "without_tables")
+  if(NOT status EQUAL 1)
+    message(FATAL_ERROR "status ${status}, expected 1")
+  endif()
+  if(NOT errors MATCHES "kbk_c_w.dat")
+    message(FATAL_ERROR "message does not name kbk_c_w.dat: ${errors}")
+  endif()
+  if(NOT output STREQUAL "")
+    message(FATAL_ERROR "unexpected output: ${output}")
+  endif()
+else()
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "status ${status}, expected 0; ${errors}")
+  endif()
+  foreach(text "Entsprechende Zifferntaste drücken" "Stellung: wKe1 wBe2 sKe8" "Zug Nr.1 für Weiß eingeben: "
+               "Untersuchung abgebrochen")
+    string(FIND "${output}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "\"${text}\" missing from the output:\n${output}")
+    endif()
+  endforeach()
+endif()
