@@ -60,15 +60,27 @@ bool IsMoveType(uint8_t type) { return type == Normal || (type >= DoubleStep && 
 // What replaying and the move generators rely on: the record's indices in
 // range, the moves to replay between playing squares with a known type, and
 // the en-passant pawn the first of them started from on the board or none.
+// An en-passant capture must land on rank 6 (White's entries are the even
+// ones) or rank 3 right after a double step, since replaying it empties the
+// pawn beside it and taking it back puts a pawn behind its target.
 bool IsValidRecord(std::span<const uint8_t, GameFileSize> bytes) {
   const int16_t start = bytes[BoardBytes] == Black ? 1 : 0;
   const int16_t end = GetInt16(bytes.data() + RecordEndOffset);
   if (end < start || end > RecordSize) return false;
+  bool afterDoubleStep = false;
   for (int i = start; i < end; ++i) {
     const RecordEntry entry = DecodeEntry(bytes.data() + RecordOffset + RecordEntryBytes * i);
     if (!IsPlayingSquare(entry.move.from) || !IsPlayingSquare(entry.move.to)) return false;
     if (!IsMoveType(entry.move.type)) return false;
-    if (i == start && entry.enPassantBefore != 0 && !IsPlayingSquare(entry.enPassantBefore)) return false;
+    if (i == start) {
+      if (entry.enPassantBefore != 0 && !IsPlayingSquare(entry.enPassantBefore)) return false;
+      afterDoubleStep = entry.enPassantBefore != 0;
+    }
+    if (entry.move.type == EnPassant) {
+      const int targetRank = i % 2 == 0 ? 6 : 3;
+      if (!afterDoubleStep || RankOf(entry.move.to) != targetRank) return false;
+    }
+    afterDoubleStep = entry.move.type == DoubleStep;
   }
   return true;
 }

@@ -144,6 +144,15 @@ TEST_F(GameFile, IllegalFilesEndTheProgram) {
       {"type 11", [](Entries& e, int16_t&, uint8_t&, auto&) { e[4].type = 11; }},
       {"en passant before off the board",
        [](Entries& e, int16_t&, uint8_t&, auto&) { e[0].enPassant = 500; }},
+      {"en passant not after a double step",
+       [](Entries& e, int16_t&, uint8_t&, auto&) {
+         e[6] = {34, 43, 5};
+       }},
+      {"en passant onto rank 1",
+       [](Entries& e, int16_t&, uint8_t&, auto&) {
+         e[2] = {66, 25, 5};
+       }},
+      {"en passant first with no pawn to take", [](Entries& e, int16_t&, uint8_t&, auto&) { e[0].type = 5; }},
       {"side byte 7", [](Entries&, int16_t&, uint8_t& side, auto&) { side = 7; }},
       {"border square emptied",
        [](Entries&, int16_t&, uint8_t&, auto& s) {
@@ -183,6 +192,24 @@ TEST_F(GameFile, EntriesOutsideTheRecordAreNotChecked) {
   EXPECT_EQ(RunWithKeys("odd\r", [] { LoadGame(); }), -1);
   EXPECT_EQ(RecordEnd, 11);
   EXPECT_EQ(GameRecord[11].move.from, 1011);
+}
+
+// 1. e4 Nf6 2. e5 d5 3. exd6 e.p.: loads, and replays to the capture.
+TEST_F(GameFile, EnPassantAfterADoubleStepLoads) {
+  Entries entries{};
+  const Entry moves[5] = {{35, 55, 2}, {97, 76}, {55, 65}, {84, 64, 2}, {65, 74, 5}};
+  int16_t enPassant = 0;
+  for (int i = 0; i < 5; ++i) {
+    entries[i] = moves[i];
+    entries[i].enPassant = enPassant;
+    enPassant = moves[i].type == 2 ? moves[i].to : 0;
+  }
+  WriteBytes("ep.gam", GameBytes(StartSquares(), 0, entries, 5));
+  ASSERT_EQ(RunWithKeys("ep\r", [] { LoadGame(); }), -1);
+  while (RecordPos < RecordEnd) PlayMove(GameRecord[RecordPos].move);
+  EXPECT_EQ(board[74], (SquareContent{Pawn, White}));
+  EXPECT_EQ(board[64], emptySquare);
+  EXPECT_EQ(material, -100);
 }
 
 TEST_F(GameFile, ShortFileEndsWithTheReadMessage) {
