@@ -7,6 +7,7 @@
 
 #include "fen.h"
 #include "perft.h"
+#include "platform/headless.h"
 #include "platform/program_exit.h"
 
 namespace {
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
   if (status != std::errc() || end != depthText.data() + depthText.size() || depth < 0 || depth > MaxDepth) {
     return Usage();
   }
+
+  // The generator's internal-error message waits for a key: answer it from a
+  // script on the headless device instead of a terminal.
+  chess::platform::headless::Use();
+  chess::platform::headless::PushKeys(std::string(4096, ' '));
 
   std::string error;
   if (!chess::fen::LoadFen(argv[1], error)) {

@@ -1,0 +1,59 @@
+#include "board/attack.h"
+
+#include <gtest/gtest.h>
+
+#include "board_fixture.h"
+
+namespace chess::test {
+namespace {
+
+struct AttackCase {
+  const char* fen;
+  const char* square;
+  uint8_t colour;
+  bool attacked;
+};
+
+TEST(IsAttacked, CasesOfEveryAttacker) {
+  const AttackCase cases[] = {
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "e3", Black, false},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "f3", White, true},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "e1", Black, false},
+      // White pawn e4: d5 and f5 but not e5.
+      {"4k3/8/8/8/4P3/8/8/4K3 w - -", "d5", White, true},
+      {"4k3/8/8/8/4P3/8/8/4K3 w - -", "f5", White, true},
+      {"4k3/8/8/8/4P3/8/8/4K3 w - -", "e5", White, false},
+      {"4k3/8/8/8/4P3/8/8/4K3 w - -", "e3", White, false},
+      // Black pawn e5 attacks downwards only.
+      {"4k3/8/8/4p3/8/8/8/4K3 w - -", "d4", Black, true},
+      {"4k3/8/8/4p3/8/8/8/4K3 w - -", "d6", Black, false},
+      // Queen a8 down the open a-file, blocked by a pawn on a4.
+      {"q3k3/8/8/8/8/8/8/4K3 w - -", "a1", Black, true},
+      {"q3k3/8/8/8/P7/8/8/4K3 w - -", "a1", Black, false},
+      {"q3k3/8/8/8/8/8/8/4K3 w - -", "h1", Black, true},
+      // Bishop lines, not orthogonal; rook lines, not diagonal.
+      {"4k3/8/8/8/8/8/8/b3K3 w - -", "c3", Black, true},
+      {"4k3/8/8/8/8/8/8/b3K3 w - -", "a2", Black, false},
+      {"4k3/8/8/8/8/8/8/r3K3 w - -", "b2", Black, false},
+      {"4k3/8/8/8/8/8/8/r3K3 w - -", "d1", Black, true},
+      // The attacked side's king blocks a line: the square behind it is free.
+      {"4k3/8/8/8/8/8/8/r3K3 w - -", "f1", Black, false},
+      {"4k3/8/8/8/8/2n5/8/4K3 w - -", "e2", Black, true},
+      {"4k3/8/8/8/8/2n5/8/4K3 w - -", "e3", Black, false},
+      // Two kings side by side see each other.
+      {"8/8/8/3kK3/8/8/8/8 w - -", "e5", Black, true},
+      {"8/8/8/3kK3/8/8/8/8 w - -", "d5", White, true},
+  };
+  for (const auto& c : cases) {
+    Load(c.fen);
+    EXPECT_EQ(IsAttacked(Sq(c.square), c.colour), c.attacked) << c.fen << " " << c.square;
+  }
+}
+
+TEST(IsAttacked, ColourWithoutPawnTest) {
+  Load("4k3/8/8/8/4P3/8/8/4K3 w - -");
+  EXPECT_FALSE(IsAttacked(Sq("d5"), NoColour));
+}
+
+}  // namespace
+}  // namespace chess::test

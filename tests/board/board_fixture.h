@@ -1,0 +1,57 @@
+// Shared helpers of the board tests: loading positions, snapshots of the
+// whole position state and the walk of a move list.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/movegen.h"
+#include "board/position.h"
+#include "fen.h"
+
+namespace chess::test {
+
+inline void Load(const std::string& fen) {
+  std::string error;
+  ASSERT_TRUE(fen::LoadFen(fen, error)) << fen << ": " << error;
+}
+
+// Everything make and unmake must restore.
+struct State {
+  std::array<SquareContent, BoardSize> board;
+  uint8_t sideToMove;
+  uint8_t sideNotToMove;
+  std::array<uint8_t, 2> castlingRights;
+  int16_t enPassantPawn;
+  std::array<int16_t, 2> lastTarget;
+  std::array<int16_t, 2> kingSquare;
+  int16_t material;
+  int16_t positional;
+  int16_t ply;
+  friend bool operator==(const State&, const State&) = default;
+};
+
+inline State Snapshot() {
+  return {board,      sideToMove, sideNotToMove, castlingRights, enPassantPawn,
+          lastTarget, kingSquare, material,      positional,     ply};
+}
+
+// The moves of a list in the order every consumer walks it.
+inline std::vector<Move> Walk(const MoveList& list) {
+  std::vector<Move> moves;
+  for (int i = 0; i < MoveListSize && list[i].from != 0; ++i) moves.push_back(list[i]);
+  for (int i = QuietStart; i >= 0 && list[i].from != 0; --i) moves.push_back(list[i]);
+  return moves;
+}
+
+inline int16_t Sq(const char* text) { return SquareFromText(text[0], text[1]); }
+
+inline bool SameMove(const Move& a, const Move& b) {
+  return a.from == b.from && a.to == b.to && a.type == b.type;
+}
+
+inline Move M(const char* from, const char* to, uint8_t type = Normal) { return {Sq(from), Sq(to), type, 0}; }
+
+}  // namespace chess::test

@@ -1,0 +1,91 @@
+#include "board/repetition.h"
+
+#include <gtest/gtest.h>
+
+#include "board/makemove.h"
+#include "board_fixture.h"
+
+namespace chess::test {
+namespace {
+
+// Plays moves from the root (ply 0) and returns repeat() after each.
+std::vector<bool> PlayAndAsk(const std::vector<Move>& moves) {
+  std::vector<bool> answers;
+  static UndoRecord undos[HistorySize];
+  ply = 0;
+  for (size_t i = 0; i < moves.size(); ++i) {
+    MakeMove(moves[i], undos[i]);
+    answers.push_back(repeat());
+  }
+  return answers;
+}
+
+TEST(Repeat, KnightsToAndFro) {
+  ClearBoard();
+  SetStartPosition();
+  const std::vector<bool> answers =
+      PlayAndAsk({M("g1", "f3"), M("g8", "f6"), M("f3", "g1"), M("f6", "g8"), M("g1", "f3")});
+  const HistoryEntry expected[] = {
+      {Sq("f3"), 0}, {Sq("f6"), Sq("g8")}, {Sq("g1"), Sq("f3")}, {Sq("g8"), Sq("f6")}, {Sq("f3"), Sq("g1")}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(HistoryAt(i).target, expected[i].target) << i;
+    EXPECT_EQ(HistoryAt(i).origin, expected[i].origin) << i;
+  }
+  EXPECT_EQ(answers, (std::vector<bool>{false, false, false, false, true}));
+  EXPECT_EQ(HistoryAt(-1).origin, 255);
+  EXPECT_EQ(HistoryAt(-1).target, 0);
+}
+
+TEST(Repeat, IrreversibleMovesEndTheScan) {
+  ClearBoard();
+  SetStartPosition();
+  struct Case {
+    std::vector<Move> moves;
+    std::vector<bool> answers;
+  };
+  const Case cases[] = {
+      // A pawn move as the last or last-but-one move.
+      {{M("g1", "f3"), M("g8", "f6"), M("f3", "g1"), M("f6", "g8"), M("e2", "e3")},
+       {false, false, false, false, false}},
+      // A move of another piece after a reversible one ends the sequence:
+      // the return to the position after f3-g1 is not looked for past it.
+      {{M("g1", "f3"), M("e7", "e6"), M("f3", "g1"), M("g8", "f6"), M("g1", "f3"), M("f6", "g8"),
+        M("f3", "g1")},
+       {false, false, false, false, false, false, false}},
+  };
+  for (const auto& c : cases) {
+    ClearBoard();
+    SetStartPosition();
+    EXPECT_EQ(PlayAndAsk(c.moves), c.answers);
+  }
+  // A capture as the last move.
+  Load("4k3/8/8/8/8/8/n7/R3K1N1 w - -");
+  EXPECT_EQ(PlayAndAsk({M("g1", "f3"), M("e8", "d8"), M("f3", "g1"), M("d8", "e8"), M("a1", "a2")}),
+            (std::vector<bool>{false, false, false, false, false}));
+}
+
+TEST(Repeat, PlyZeroAndOne) {
+  ClearBoard();
+  SetStartPosition();
+  ply = 0;
+  EXPECT_FALSE(repeat());
+  EXPECT_EQ(PlayAndAsk({M("g1", "f3")}), (std::vector<bool>{false}));
+}
+
+TEST(Repeat, UnmakeAndRemakeOverwriteTheSameEntry) {
+  ClearBoard();
+  SetStartPosition();
+  ply = 0;
+  UndoRecord a;
+  UndoRecord b;
+  MakeMove(M("g1", "f3"), a);
+  MakeMove(M("g8", "f6"), b);
+  UnmakeMove(M("g8", "f6"), b);
+  EXPECT_EQ(ply, 1);
+  MakeMove(M("b8", "c6"), b);
+  EXPECT_EQ(HistoryAt(1).target, Sq("c6"));
+  EXPECT_EQ(HistoryAt(1).origin, Sq("b8"));
+}
+
+}  // namespace
+}  // namespace chess::test
