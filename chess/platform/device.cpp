@@ -4,14 +4,6 @@
 
 namespace chess::platform {
 
-namespace {
-
-Device* activeDevice = &headlessDevice;
-
-}  // namespace
-
-Device& ActiveDevice() { return *activeDevice; }
-
-void Activate(Device& device) { activeDevice = &device; }
+Device& HeadlessDefault() { return headlessDevice; }
 
 }  // namespace chess::platform

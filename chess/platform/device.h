@@ -35,7 +35,9 @@ class Device {
 
 // The device all output and input goes to; the headless device until another
 // one is activated.
-Device& ActiveDevice();
-void Activate(Device& device);
+inline Device* activeDevice = nullptr;
+Device& HeadlessDefault();
+inline Device& ActiveDevice() { return activeDevice != nullptr ? *activeDevice : HeadlessDefault(); }
+inline void Activate(Device& device) { activeDevice = &device; }
 
 }  // namespace chess::platform

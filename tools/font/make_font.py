@@ -50,9 +50,10 @@ def write_font(path, points, glyphs):
         out.write("namespace chess::platform {\n\n")
         out.write("// 8 x 16 glyph of every code page 437 character: one byte per pixel row\n")
         out.write("// from the top, leftmost pixel in bit 7.\n")
+        out.write("// clang-format off\n")
         out.write("inline constexpr std::array<std::array<uint8_t, 16>, 256> font8x16{{\n")
         out.write("\n".join(rows))
-        out.write("\n}};\n\n}  // namespace chess::platform\n")
+        out.write("\n}};\n// clang-format on\n\n}  // namespace chess::platform\n")
 
 
 def write_code_page(path, points):
