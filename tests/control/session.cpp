@@ -18,16 +18,28 @@ namespace headless = chess::platform::headless;
 // waits: in a line, in a question or behind a message.
 constexpr std::string_view scriptEnd = "\x03";
 
-int RunSession(std::string_view keys) {
-  headless::Use();
-  headless::PushKeys(keys);
-  headless::PushKeys(scriptEnd);
+// Exit status of body, which runs until the program ends.
+template <typename Body>
+int StatusOf(Body body) {
   try {
-    RunProgram();
+    body();
   } catch (const platform::ProgramExit& exit) {
     return exit.status;
   }
   return -1;
+}
+
+int RunSession(std::string_view keys) {
+  headless::Use();
+  headless::PushKeys(keys);
+  headless::PushKeys(scriptEnd);
+  return StatusOf(RunProgram);
+}
+
+int RunSessionWithSearch(std::string_view keys) {
+  headless::Use();
+  headless::PushKeys(keys);
+  return StatusOf(RunProgram);
 }
 
 int RunCycles(std::string_view keys) {
@@ -35,12 +47,7 @@ int RunCycles(std::string_view keys) {
   headless::PushKeys(scriptEnd);
   loop::RegenerateFlag = true;
   loop::NewGameFlag = false;
-  try {
-    RunInputCycles();
-  } catch (const platform::ProgramExit& exit) {
-    return exit.status;
-  }
-  return -1;
+  return StatusOf(RunInputCycles);
 }
 
 std::string Cells(int column, int row, int count) {

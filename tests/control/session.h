@@ -16,6 +16,10 @@ namespace controltest {
 // Runs the whole program body with keys; returns the exit status. The script
 // ends with a break key, so the program ends when the keys are used up.
 int RunSession(std::string_view keys);
+// Runs the whole program body with keys and no break key behind them: for
+// sessions in which the computer searches, since the search polls the keys.
+// The program ends when it reads past the last key.
+int RunSessionWithSearch(std::string_view keys);
 // Runs the input cycles on the position as it stands, regenerating first.
 int RunCycles(std::string_view keys);
 

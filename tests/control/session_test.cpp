@@ -3,6 +3,7 @@
 
 #include "board/position.h"
 #include "control/legality.h"
+#include "control/record.h"
 #include "control/settings.h"
 #include "platform/headless.h"
 #include "session.h"
@@ -135,6 +136,22 @@ TEST(Session, NewGameKeepsTheSettings) {
   EXPECT_EQ(board[Square("e2")], (SquareContent{Pawn, White}));
   EXPECT_TRUE(BlankFrom(58, 13));
   EXPECT_EQ(Cells(2, 27, 6), "SPIEL ");
+}
+
+// "w" hands the move to the computer in play mode; with no legal move it
+// only beeps.
+TEST(Session, SwitchingSidesLetsTheComputerMove) {
+  EXPECT_EQ(RunSessionWithSearch("m\rs\r1\rw\r"), 0);
+  EXPECT_EQ(Cells(2, 27, 5), "SPIEL");
+  EXPECT_EQ(RecordPos, 1);
+  EXPECT_EQ(RecordEnd, 1);
+  EXPECT_EQ(sideToMove, Black);
+  EXPECT_EQ(Cells(58, 13, 4), "  1 ");
+
+  RunSession("m\rf2f3\re7e5\rg2g4\rd8h4\rw\r");
+  EXPECT_EQ(headless::BellCount(), 1);
+  EXPECT_EQ(RecordPos, 4);
+  EXPECT_EQ(Cells(2, 27, 7), "MONITOR");
 }
 
 TEST(Session, ExitEndsAtOnceWithStatusZero) {
