@@ -1,0 +1,187 @@
+#include "control/computermove.h"
+
+#include <cstdlib>
+
+#include "board/position.h"
+#include "control/legality.h"
+#include "control/record.h"
+#include "control/settings.h"
+#include "screen/layout.h"
+#include "screen/panel.h"
+#include "screen/text.h"
+#include "search/search.h"
+#include "search/searchstats.h"
+#include "search/searchtables.h"
+
+namespace chess {
+
+namespace {
+
+// Node budget of levels 1 to 8; level 9 keeps NodeLimit as it is.
+constexpr std::array<int32_t, 9> levelBudget = {2500, 5000, 10000, 25000, 50000, 100000, 250000, 500000, 0};
+
+constexpr int16_t Window = 120;
+constexpr int16_t OpenBound = 30000;
+constexpr int16_t MateBound = 7000;
+constexpr int16_t NoScore = 32767;
+// Killer plies cleared before a search that does not continue the last one.
+constexpr int ClearedKillerPlies = 31;
+// Killer plies shifted after each move: ply 30 keeps its moves.
+constexpr int ShiftedKillerPlies = 30;
+
+// The position before an iteration, for the return after ESC.
+struct RootSnapshot {
+  std::array<SquareContent, BoardSize> board;
+  std::array<uint8_t, 2> castlingRights;
+  int16_t enPassantPawn;
+  std::array<int16_t, 2> lastTarget;
+  int16_t material;
+  uint8_t sideToMove;
+  std::array<int16_t, 2> kingSquare;
+};
+
+RootSnapshot rootSnapshot{};
+
+void ShowIterationDepth() {
+  GotoCell(2, PanelRow + 1);
+  WriteText("Suchtiefe: ");
+  WriteNumber(int16_t(IterationDepth - SelectiveDepth));
+  if (WindowState == 0) WriteText("+");
+  if (WindowState == 1) WriteText("-");
+  ClearToLineEnd();
+}
+
+// One search of the root at IterationDepth; ESC gives the best score so far.
+int16_t SearchIteration(int16_t alpha, int16_t beta) {
+  ply = 0;
+  followPv = true;
+  ShowIterationDepth();
+  SaveRootState();
+  AbortFlag = false;
+  try {
+    return search(IterationDepth, alpha, beta, EnterQuiet);
+  } catch (const SearchAbort&) {
+    return RootScore;
+  }
+}
+
+// Iterative deepening with an aspiration window around centre.
+int16_t SearchRoot(int16_t centre) {
+  IterationDepth = int16_t(SelectiveDepth + 1);
+  NodeCount = 0;
+  int16_t alpha = int16_t(centre - Window);
+  int16_t beta = int16_t(centre + Window);
+  WindowState = 2;
+  NodeCountAfterIteration.fill(0);
+  if (!Continuing) {
+    for (int p = 0; p < ClearedKillerPlies; ++p) {
+      for (Move& slot : killers[p]) slot.from = 0;
+    }
+  }
+  for (;;) {
+    const int16_t score = SearchIteration(alpha, beta);
+    ShowScore(score);
+    if (score >= beta) {
+      alpha = int16_t(beta - 1);
+      beta = OpenBound;
+      WindowState = 0;
+    } else if (score <= alpha) {
+      beta = int16_t(alpha + 1);
+      alpha = -OpenBound;
+      WindowState = 1;
+    } else {
+      alpha = int16_t(score - Window);
+      beta = int16_t(score + Window);
+      WindowState = 2;
+    }
+    if (WindowState != 2 && !AbortFlag) continue;
+
+    if (!AbortFlag) NodeCountAfterIteration[IterationDepth] = NodeCount;
+    ++IterationDepth;
+    if (Level < 9 && (NodeCount / 2) * 3 > NodeLimit) IterationDepth = 16;
+    if (AbortFlag) {
+      RestoreRootState();
+      return score;
+    }
+    if (IterationDepth > DeepestIteration || std::abs(score) > MateBound) return score;
+  }
+}
+
+}  // namespace
+
+void SetLevel() {
+  if (Level == 0) {
+    ClearRows(PanelRow + 1, 1);
+    char answer[2] = {0, 0};
+    do {
+      GotoCell(2, PanelRow + 1);
+      WriteText("Spielstufe (1-9): ");
+      ReadLine(answer, 1);
+    } while (answer[0] < '1' || answer[0] > '9');
+    Level = int16_t(answer[0] - '0');
+  }
+  if (Level >= 1 && Level <= 8) NodeLimit = levelBudget[Level - 1];
+  GotoCell(LevelColumn, LevelRow);
+  SetTextColour(13);
+  WriteText("Spielstufe ");
+  WriteNumber(Level);
+  SetTextColour(15);
+}
+
+void ComputerMove() {
+  const int16_t centre = Continuing ? int16_t(-LastScore) : material;
+  int16_t score = centre;
+  if (RootCount <= 1) {
+    ShowScore(NoScore);
+  } else {
+    score = SearchRoot(centre);
+  }
+  PlayMove(RootMoves[RootOrder[0]]);
+  ShowLastMove(int16_t(RecordPos - 1));
+  Beep();
+  RecordEnd = RecordPos;
+  LastScore = score;
+  Continuing = true;
+  ShiftMainLine();
+  ShiftKillers();
+}
+
+// After a move has been played: the main line moves up by one. When the move
+// played is not the main line's first move (in from, to and type), the rest
+// of the line belongs to another position and the main line is emptied.
+void ShiftMainLine() {
+  if (mainline[0].from == 0) return;
+  if (RecordPos > 0) {
+    const Move& played = GameRecord[RecordPos - 1].move;
+    if (played.from != mainline[0].from || played.to != mainline[0].to || played.type != mainline[0].type) {
+      mainline[0].from = 0;
+      return;
+    }
+  }
+  for (int i = 0; i + 1 < MaxPly; ++i) {
+    mainline[i] = mainline[i + 1];
+    if (mainline[i].from == 0) return;
+  }
+  mainline[MaxPly - 1].from = 0;
+}
+
+void ShiftKillers() {
+  for (int p = 0; p < ShiftedKillerPlies; ++p) killers[p] = killers[p + 1];
+}
+
+void SaveRootState() {
+  rootSnapshot = {board, castlingRights, enPassantPawn, lastTarget, material, sideToMove, kingSquare};
+}
+
+void RestoreRootState() {
+  board = rootSnapshot.board;
+  castlingRights = rootSnapshot.castlingRights;
+  enPassantPawn = rootSnapshot.enPassantPawn;
+  lastTarget = rootSnapshot.lastTarget;
+  material = rootSnapshot.material;
+  sideToMove = rootSnapshot.sideToMove;
+  sideNotToMove = uint8_t(1 - sideToMove);
+  kingSquare = rootSnapshot.kingSquare;
+}
+
+}  // namespace chess

@@ -1,0 +1,189 @@
+#include "search/evaluate.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "board/position.h"
+
+namespace chess {
+
+namespace {
+
+// Row base of each colour's back rank: 20 for rank 1, 90 for rank 8.
+constexpr std::array<int, 2> homeRowBase = {20, 90};
+
+// 1 on the piece's own back rank, 8 on the opponent's.
+inline int RelativeRank(int square, uint8_t colour) {
+  const int base = square - square % 10;
+  return 1 + std::abs(base - homeRowBase[colour]) / 10;
+}
+
+// Per-colour working state of one evaluation.
+struct SideTotals {
+  std::array<int, 10> pawnsOnFile{};  // files 1..8 with zero sentinels 0 and 9
+  int pawnScore = 0;
+  int knightScore = 0;
+  int bishopScore = 0;
+  int rookScore = 0;
+  int undeveloped = 0;
+  int queenSquare = 0;  // 0: no queen
+  int queenPenalty = 0;
+  int kingScore = 0;
+};
+
+int PawnTerms(int square, uint8_t colour) {
+  const int file = square % 10;
+  const int rank = RelativeRank(square, colour);
+  int points = 0;
+  if (rank == 6) points += 40;
+  if (rank == 7) points += 75;
+  if (file == 3) {
+    if (rank == 3) points += 20;
+    if (rank >= 4) points += 15;
+  }
+  if (file == 4 || file == 5) {
+    if (rank == 3) points += 35;
+    if (rank >= 4) points += 40;
+    const int ahead = square + (colour == White ? 10 : -10);
+    if (rank == 2 && board[ahead].colour == colour) points -= 20;
+  }
+  return points;
+}
+
+// Rank term of a minor piece: back rank, second, third, fourth or fifth.
+inline int MinorRankTerm(int rank, int third) {
+  switch (rank) {
+    case 1:
+      return -10;
+    case 2:
+      return 5;
+    case 3:
+      return third;
+    case 4:
+    case 5:
+      return 15;
+    default:
+      return 0;
+  }
+}
+
+void KnightTerms(int square, uint8_t colour, SideTotals& side) {
+  const int file = square % 10;
+  const int rank = RelativeRank(square, colour);
+  side.knightScore += MinorRankTerm(rank, 20);
+  if (rank == 1 && (file == 2 || file == 7)) ++side.undeveloped;
+  if (file == 1 || file == 8) side.knightScore -= 5;
+  if (file >= 3 && file <= 6) side.knightScore += 10;
+}
+
+void BishopTerms(int square, uint8_t colour, SideTotals& side) {
+  const int file = square % 10;
+  const int rank = RelativeRank(square, colour);
+  side.bishopScore += MinorRankTerm(rank, 12);
+  if (rank == 1 && (file == 3 || file == 6)) ++side.undeveloped;
+  if (file == 1 || file == 8) side.bishopScore -= 5;
+}
+
+void RookTerms(int square, const SideTotals& own, const SideTotals& enemy, SideTotals& side) {
+  const int file = square % 10;
+  const int mine = own.pawnsOnFile[file];
+  const int theirs = enemy.pawnsOnFile[file];
+  if (mine == 0 && theirs == 0) {
+    side.rookScore += 20;
+  } else if (mine == 0) {
+    side.rookScore += 15;
+  } else if (mine == 1 && theirs == 0 && enemy.pawnsOnFile[file - 1] == 0 &&
+             enemy.pawnsOnFile[file + 1] == 0) {
+    side.rookScore += 25;
+  }
+}
+
+inline bool HoldsRook(int square) { return board[square].kind == Rook; }
+
+void KingTerms(int square, uint8_t colour, const SideTotals& own, const SideTotals& enemy, SideTotals& side) {
+  const int file = square % 10;
+  const int base = homeRowBase[colour];
+  if (file == 4) {
+    side.kingScore += own.pawnsOnFile[4] > 0 ? -10 : enemy.pawnsOnFile[4] > 0 ? -15 : -25;
+  } else if (file == 5 && square != base + 5) {
+    side.kingScore += own.pawnsOnFile[5] > 0 ? -10 : enemy.pawnsOnFile[5] > 0 ? -10 : -20;
+  }
+  if (square == base + 7 && !HoldsRook(base + 8)) side.kingScore += 25;
+  if (square == base + 8) side.kingScore += 20;
+  if (square == base + 3 && !HoldsRook(base + 2) && !HoldsRook(base + 1)) side.kingScore += 15;
+  if (square == base + 2 && !HoldsRook(base + 1)) side.kingScore += 20;
+}
+
+}  // namespace
+
+int16_t Evaluate() {
+  std::array<SideTotals, 2> sides{};
+
+  // Pawn pass: ranks 2 to 7 of each file.
+  for (int file = 1; file <= 8; ++file) {
+    for (int rank = 2; rank <= 7; ++rank) {
+      const int square = SquareOf(file, rank);
+      const SquareContent content = board[square];
+      if (content.kind != Pawn) continue;
+      SideTotals& side = sides[content.colour];
+      ++side.pawnsOnFile[file];
+      side.pawnScore += PawnTerms(square, content.colour);
+    }
+  }
+  // Doubled pawns, and doubled pawns without a neighbour.
+  for (SideTotals& side : sides) {
+    for (int file = 1; file <= 8; ++file) {
+      if (side.pawnsOnFile[file] < 2) continue;
+      side.pawnScore -= 30;
+      if (side.pawnsOnFile[file - 1] == 0 && side.pawnsOnFile[file + 1] == 0) side.pawnScore -= 35;
+    }
+  }
+  // Piece pass: every playing square, file by file.
+  for (int file = 1; file <= 8; ++file) {
+    for (int rank = 1; rank <= 8; ++rank) {
+      const int square = SquareOf(file, rank);
+      const SquareContent content = board[square];
+      if (content.colour > Black) continue;
+      SideTotals& side = sides[content.colour];
+      const SideTotals& enemy = sides[1 - content.colour];
+      switch (content.kind) {
+        case Knight:
+          KnightTerms(square, content.colour, side);
+          break;
+        case Bishop:
+          BishopTerms(square, content.colour, side);
+          break;
+        case Rook:
+          RookTerms(square, side, enemy, side);
+          break;
+        case Queen:
+          side.queenSquare = square;
+          break;
+        case King:
+          KingTerms(square, content.colour, side, enemy, side);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  // Queen out before the minor pieces.
+  for (uint8_t colour = White; colour <= Black; ++colour) {
+    SideTotals& side = sides[colour];
+    if (side.undeveloped == 0 || side.queenSquare == 0) continue;
+    const int rank = RelativeRank(side.queenSquare, colour);
+    if (rank == 2) side.queenPenalty -= 5 * side.undeveloped;
+    if (rank >= 3) side.queenPenalty -= 10 * side.undeveloped;
+  }
+
+  std::array<int, 2> total{};
+  for (int colour = 0; colour < 2; ++colour) {
+    const SideTotals& side = sides[colour];
+    total[colour] = side.pawnScore + side.knightScore + side.bishopScore + side.rookScore +
+                    side.queenPenalty + side.kingScore - 4 * side.undeveloped;
+  }
+  const int result = total[White] - total[Black];
+  return int16_t(sideToMove == White ? result : -result);
+}
+
+}  // namespace chess

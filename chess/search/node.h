@@ -1,0 +1,131 @@
+// The node record of the search and the steps every node routine shares:
+// making a move and searching its child, the principal-variation update and
+// the killer update.
+#pragma once
+
+#include <cstdint>
+
+#include "board/makemove.h"
+#include "board/position.h"
+#include "search/search.h"
+#include "search/searchtables.h"
+
+namespace chess {
+
+// One per call of search, on the stack; nothing of it survives the call.
+struct SearchNode {
+  int16_t depth;
+  int16_t alpha;
+  int16_t beta;
+  EntryKind kind;
+  MoveList moves;
+  int16_t count;
+  int16_t kingMoveCount;
+  UndoRecord undo;
+  int16_t best;
+  Move pvMove;
+  int16_t index;
+  int16_t score;
+  int16_t standPat;
+  int16_t legalCount;
+};
+
+constexpr int16_t IllegalScore = 32767;
+constexpr int16_t InitialBest = -30000;
+constexpr int16_t MateBound = 7000;
+
+// The deepest ply the tables hold. A node there makes no move: the first
+// attempt to make one ends the node with its static score.
+constexpr int16_t LastPly = MaxPly - 1;
+struct LastPlyReached {};
+
+// Score of a side to move that is mated at the current ply.
+inline int16_t MatedScore() { return int16_t(ply - 8000); }
+
+// Makes the move at node.index. At the last ply it throws LastPlyReached
+// instead, before anything has changed.
+inline void MakeNodeMove(SearchNode& node) {
+  if (ply == LastPly) throw LastPlyReached{};
+  MakeMove(node.moves[node.index], node.undo);
+}
+
+// Searches the child of the move just made with the node's current window,
+// takes the move back and returns the child's score negated.
+inline int16_t SearchChildAndUnmake(SearchNode& node, int16_t childDepth, EntryKind childKind) {
+  const int16_t result = search(childDepth, int16_t(-node.beta), int16_t(-node.alpha), childKind);
+  UnmakeMove(node.moves[node.index], node.undo);
+  return int16_t(-result);
+}
+
+// The child kind a move reports through MakeMove.
+inline EntryKind MoveClass(const SearchNode& node) { return EntryKind(node.undo.moveClass); }
+
+// Row p of pvTable := move, then the child's row p + 1 up to and including
+// its terminator.
+inline void UpdatePv(int p, const Move& move) {
+  auto& row = pvTable[p];
+  const auto& childRow = pvTable[p + 1];
+  row[p] = move;
+  for (int i = p + 1; i < MaxPly; ++i) {
+    row[i] = childRow[i];
+    if (childRow[i].from == 0) break;
+  }
+}
+
+// Killer pair (slot, slot + 1) of the current ply: an equal from and to in
+// the first slot leaves both; otherwise the first moves to the second.
+inline void UpdateKillers(int slot, const Move& move) {
+  auto& pair = killers[ply];
+  if (pair[slot].from == move.from && pair[slot].to == move.to) return;
+  pair[slot + 1] = pair[slot];
+  pair[slot] = move;
+}
+
+// The main-line phase P0: takes mainline[ply] out of the list while the
+// search follows the main line. Returns its index, or -1 when there is no
+// usable main-line move (followPv is then switched off).
+inline int16_t TakeMainLineMove(SearchNode& node) {
+  if (!followPv) return -1;
+  node.pvMove = mainline[ply];
+  if (node.pvMove.from == 0) {
+    followPv = false;
+    return -1;
+  }
+  const int16_t index = FindMove(node.moves, node.pvMove);
+  if (index == 255) {
+    followPv = false;
+    return -1;
+  }
+  return index;
+}
+
+// Takes a killer slot out of the list: its index, or -1 when the slot is
+// empty, the move is absent or already tried.
+inline int16_t TakeKiller(SearchNode& node, int slot) {
+  const Move& killer = killers[ply][slot];
+  if (killer.from == 0) return -1;
+  const int16_t index = FindMove(node.moves, killer);
+  return index == 255 ? int16_t(-1) : index;
+}
+
+constexpr int NoKiller = -1;
+
+// Steps 6 to 10 of the per-move step for a move that was legal: raises best,
+// updates the line (and the killer pair from killerSlot unless NoKiller) when
+// alpha is passed, and raises alpha. Returns true on a cut-off.
+inline bool TakeScore(SearchNode& node, int killerSlot) {
+  if (node.score <= node.best) return false;
+  node.best = node.score;
+  if (node.best > node.alpha) {
+    const Move& move = node.moves[node.index];
+    UpdatePv(ply, move);
+    if (killerSlot != NoKiller) UpdateKillers(killerSlot, move);
+    if (node.best >= node.beta) return true;
+    node.alpha = node.best;
+  } else if (node.best >= node.beta) {
+    return true;
+  }
+  return false;
+}
+
+}  // namespace chess

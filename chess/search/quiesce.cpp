@@ -1,0 +1,95 @@
+// The horizon: quiesce (stand-pat, recaptures on the last move's square and
+// queen promotions) and quiescecheck (every reply, quiet ones capped at the
+// static score). Neither tests for repetition; both end the main line.
+#include "board/captures.h"
+#include "board/movegen.h"
+#include "search/routines.h"
+
+namespace chess {
+
+namespace {
+
+inline bool QuiesceCheckScore(SearchNode& node, int killerSlot) {
+  if (node.score == -IllegalScore) return false;
+  ++node.legalCount;
+  return TakeScore(node, killerSlot);
+}
+
+}  // namespace
+
+int16_t quiesce(SearchNode& node) {
+  pvTable[ply][ply].from = 0;
+  GenerateCaptures(node.moves, node.count);
+  if (node.count == 255) return IllegalScore;
+  node.standPat = int16_t(material + positional);
+  node.best = node.standPat;
+  followPv = false;
+  if (node.best >= node.beta) return node.best;
+  if (node.best > node.alpha) node.alpha = node.best;
+
+  MoveList& moves = node.moves;
+  const int16_t recaptureSquare = lastTarget[sideNotToMove];
+  for (int16_t i = 0; moves[i].from != 0; ++i) {
+    if (moves[i].tried != 0) continue;
+    if (moves[i].to != recaptureSquare && moves[i].type != PromoteQueen) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, 0, MoveClass(node));
+    moves[i].tried = 1;
+    if (node.score == -IllegalScore) continue;
+    if (TakeScore(node, NoKiller)) return node.best;
+  }
+  return node.best;
+}
+
+int16_t quiescecheck(SearchNode& node) {
+  pvTable[ply][ply].from = 0;
+  GenerateMoves(node.moves, node.count, node.kingMoveCount);
+  if (node.count == 255) return IllegalScore;
+  node.standPat = int16_t(material + positional);
+  node.best = InitialBest;
+  node.legalCount = 0;
+  followPv = false;
+
+  MoveList& moves = node.moves;
+  // P1: recaptures.
+  const int16_t recaptureSquare = lastTarget[sideNotToMove];
+  for (int16_t i = 0; moves[i].from != 0; ++i) {
+    if (moves[i].tried != 0 || moves[i].to != recaptureSquare) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, 0, EnterEvasion);
+    moves[i].tried = 1;
+    if (QuiesceCheckScore(node, NoKiller)) return node.best;
+  }
+  // P2, P3: the killers of nodes in check.
+  for (int slot = 2; slot <= 3; ++slot) {
+    node.index = TakeKiller(node, slot);
+    if (node.index < 0) continue;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, 0, EnterEvasion);
+    if (QuiesceCheckScore(node, NoKiller)) return node.best;
+  }
+  // P4: the other forcing moves.
+  for (int16_t i = 0; moves[i].from != 0; ++i) {
+    if (moves[i].tried != 0) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, 0, EnterEvasion);
+    if (QuiesceCheckScore(node, 2)) return node.best;
+  }
+  // Stand-pat cap: quiet replies are searched only below the static score.
+  if (node.best >= node.standPat) return node.legalCount == 0 ? MatedScore() : node.best;
+  if (node.standPat < node.beta) node.beta = node.standPat;
+  // P5: the quiet moves.
+  for (int16_t i = QuietStart; moves[i].from != 0; --i) {
+    if (moves[i].tried != 0) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, 0, EnterEvasion);
+    if (QuiesceCheckScore(node, 2)) return node.best;
+  }
+  return node.legalCount == 0 ? MatedScore() : node.best;
+}
+
+}  // namespace chess

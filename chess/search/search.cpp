@@ -1,0 +1,58 @@
+#include "search/search.h"
+
+#include "board/attack.h"
+#include "control/computermove.h"
+#include "control/settings.h"
+#include "platform/keyboard.h"
+#include "search/routines.h"
+#include "search/searchstats.h"
+
+namespace chess {
+
+namespace {
+
+bool InCheck() { return IsAttacked(kingSquare[sideToMove], sideNotToMove); }
+
+// The routine for a node below the root, by remaining depth, check state and
+// entry kind; the check state is computed only where it decides.
+int16_t Dispatch(SearchNode& node) {
+  if (node.depth > SelectiveDepth) return InCheck() ? fullcheck(node) : fullsearch(node);
+  if (node.depth >= 1) {
+    if (node.kind == EnterCheckProbe) return selectcheck(node);
+    if (InCheck()) return selectcheck(node);
+    if (node.kind == EnterProbe) return selectcheck(node);
+    return selectsearch(node);
+  }
+  return InCheck() ? quiescecheck(node) : quiesce(node);
+}
+
+// Reads a waiting key; ESC abandons the whole search.
+void PollAbort() {
+  if (!platform::KeyWaiting()) return;
+  if (platform::ReadKey() == platform::KeyEscape) {
+    AbortFlag = true;
+    throw SearchAbort{};
+  }
+}
+
+}  // namespace
+
+int16_t search(int16_t depth, int16_t alpha, int16_t beta, EntryKind kind) {
+  SearchNode node;
+  node.depth = depth;
+  node.alpha = alpha;
+  node.beta = beta;
+  node.kind = kind;
+  ++SearchCalls;
+
+  PollAbort();
+  if (depth == IterationDepth) return rootsearch(node);
+  if (ply != LastPly) return Dispatch(node);
+  try {
+    return Dispatch(node);
+  } catch (const LastPlyReached&) {
+    return int16_t(material + positional);
+  }
+}
+
+}  // namespace chess

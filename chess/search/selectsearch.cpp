@@ -1,0 +1,196 @@
+// The selective zone: selectsearch (stand-pat, forcing moves and killers,
+// quiet moves only after a seventh-rank advance or as probes) and
+// selectcheck (replies to check by the king's flight squares, probe nodes).
+#include "board/attack.h"
+#include "board/movegen.h"
+#include "board/repetition.h"
+#include "control/computermove.h"
+#include "control/settings.h"
+#include "search/evaluate.h"
+#include "search/routines.h"
+
+namespace chess {
+
+namespace {
+
+// The positional part of the static score at the entry of the zone:
+// evaluation plus the mobility difference to the nearest full-width node.
+inline void EnterZone(const SearchNode& node) {
+  positional = int16_t(Evaluate() + node.count - parentMoveCount);
+  NodeCount += 3;
+}
+
+// The per-move step of selectcheck: a legal move counts towards legalCount.
+inline bool CheckScore(SearchNode& node, int killerSlot) {
+  if (node.score == -IllegalScore) return false;
+  ++node.legalCount;
+  return TakeScore(node, killerSlot);
+}
+
+inline bool SelectScore(SearchNode& node, int killerSlot) {
+  if (node.score == -IllegalScore) return false;
+  return TakeScore(node, killerSlot);
+}
+
+// Searches the quiet move just made as a probe after a net evasion: a checking
+// probe always, a quiet one while the path has probes left. Returns -32767
+// for a move that is not searched.
+inline int16_t SearchProbe(SearchNode& node) {
+  const int16_t reduced = int16_t(node.depth - 1);
+  if (IsAttacked(kingSquare[sideToMove], sideNotToMove)) {
+    return SearchChildAndUnmake(node, reduced, EnterCheckProbe);
+  }
+  if (QuietLimit > quietProbes) {
+    ++quietProbes;
+    const int16_t score = SearchChildAndUnmake(node, reduced, EnterProbe);
+    --quietProbes;
+    return score;
+  }
+  UnmakeMove(node.moves[node.index], node.undo);
+  return int16_t(-IllegalScore);
+}
+
+}  // namespace
+
+int16_t selectsearch(SearchNode& node) {
+  pvTable[ply][ply].from = 0;
+  GenerateMoves(node.moves, node.count, node.kingMoveCount);
+  if (node.count == 255) return IllegalScore;
+  if (repeat()) return 0;
+  const int16_t depth = node.depth;
+  if (depth == SelectiveDepth) EnterZone(node);
+  ++NodeCount;
+
+  node.standPat = int16_t(material + positional);
+  node.best = node.standPat;
+  if (node.best >= node.beta) return node.best;
+  if (node.best > node.alpha) node.alpha = node.best;
+
+  const int16_t reduced = int16_t(depth - 1);
+  const bool afterCapture = node.kind == EnterCapture;
+  MoveList& moves = node.moves;
+
+  // P0: the main-line move; a capture answering a capture keeps the depth.
+  node.index = TakeMainLineMove(node);
+  if (node.index >= 0) {
+    MakeNodeMove(node);
+    const bool extend = afterCapture && node.undo.moveClass == EnterCapture;
+    node.score = SearchChildAndUnmake(node, extend ? depth : reduced, MoveClass(node));
+    if (SelectScore(node, 0)) return node.best;
+  }
+  // P1: recaptures, queen promotions and advances to the seventh rank.
+  const int16_t recaptureSquare = lastTarget[sideNotToMove];
+  const int16_t p1Depth = afterCapture ? depth : reduced;
+  for (int16_t i = 0; moves[i].from != 0; ++i) {
+    const Move& move = moves[i];
+    if (move.tried != 0) continue;
+    if (move.to != recaptureSquare && move.type != PromoteQueen && move.type != PawnToSeventh) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, p1Depth, MoveClass(node));
+    moves[i].tried = 1;
+    if (SelectScore(node, NoKiller)) return node.best;
+  }
+  // P2, P3: the killers of nodes not in check.
+  for (int slot = 0; slot <= 1; ++slot) {
+    node.index = TakeKiller(node, slot);
+    if (node.index < 0) continue;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, reduced, MoveClass(node));
+    if (SelectScore(node, NoKiller)) return node.best;
+  }
+  // P4: the other forcing moves.
+  for (int16_t i = 0; moves[i].from != 0; ++i) {
+    if (moves[i].tried != 0) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, reduced, MoveClass(node));
+    if (SelectScore(node, 0)) return node.best;
+  }
+  // P5: quiet moves only after a seventh-rank advance (at full depth) or
+  // after a net evasion (as probes).
+  if (node.kind != EnterNetEvasion && node.kind != EnterSeventh) return node.best;
+  const bool seventh = node.kind == EnterSeventh;
+  for (int16_t i = QuietStart; moves[i].from != 0; --i) {
+    if (moves[i].tried != 0) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = seventh ? SearchChildAndUnmake(node, depth, MoveClass(node)) : SearchProbe(node);
+    if (SelectScore(node, 0)) return node.best;
+  }
+  return node.best;
+}
+
+int16_t selectcheck(SearchNode& node) {
+  pvTable[ply][ply].from = 0;
+  GenerateMoves(node.moves, node.count, node.kingMoveCount);
+  if (node.count == 255) return IllegalScore;
+  if (repeat()) return 0;
+  // A quiet probe that leaves the king more than two flight squares fails.
+  if (node.kind == EnterProbe && node.kingMoveCount > 2) return IllegalScore;
+
+  // Reply policy: a king with few flight squares for the checking piece's
+  // kind is answered at full depth.
+  const int16_t depth = node.depth;
+  const uint8_t checker = board[lastTarget[sideNotToMove]].kind;
+  const int16_t threshold = checker == Rook ? 3 : checker == Queen ? 4 : 2;
+  const bool net = node.kingMoveCount <= threshold;
+  const int16_t replyDepth = net ? depth : int16_t(depth - 1);
+  const EntryKind replyKind = net ? EnterNetEvasion : EnterEvasion;
+
+  ++NodeCount;
+  if (depth == SelectiveDepth) EnterZone(node);
+  node.standPat = int16_t(material + positional);
+  node.best = InitialBest;
+  node.legalCount = 0;
+  MoveList& moves = node.moves;
+
+  // P0: the main-line move, never reduced.
+  node.index = TakeMainLineMove(node);
+  if (node.index >= 0) {
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, depth, replyKind);
+    if (CheckScore(node, 2)) return node.best;
+  }
+  // P1: recaptures.
+  const int16_t recaptureSquare = lastTarget[sideNotToMove];
+  const int16_t p1Depth = node.kind == EnterCapture ? depth : replyDepth;
+  for (int16_t i = 0; moves[i].from != 0; ++i) {
+    if (moves[i].tried != 0 || moves[i].to != recaptureSquare) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, p1Depth, replyKind);
+    moves[i].tried = 1;
+    if (CheckScore(node, NoKiller)) return node.best;
+  }
+  // P2, P3: the killers of nodes in check.
+  for (int slot = 2; slot <= 3; ++slot) {
+    node.index = TakeKiller(node, slot);
+    if (node.index < 0) continue;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, replyDepth, replyKind);
+    if (CheckScore(node, NoKiller)) return node.best;
+  }
+  // P4: the other forcing moves.
+  for (int16_t i = 0; moves[i].from != 0; ++i) {
+    if (moves[i].tried != 0) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, replyDepth, replyKind);
+    if (CheckScore(node, 2)) return node.best;
+  }
+  // Stand-pat cap: quiet replies are searched only below the static score.
+  if (node.best >= node.standPat) return node.legalCount == 0 ? MatedScore() : node.best;
+  if (node.standPat < node.beta) node.beta = node.standPat;
+  // P5: the quiet moves.
+  for (int16_t i = QuietStart; moves[i].from != 0; --i) {
+    if (moves[i].tried != 0) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, replyDepth, replyKind);
+    if (CheckScore(node, 2)) return node.best;
+  }
+  return node.legalCount == 0 ? MatedScore() : node.best;
+}
+
+}  // namespace chess

@@ -1,0 +1,95 @@
+#include "search_fixture.h"
+
+#include "board/movegen.h"
+#include "board/repetition.h"
+#include "control/computermove.h"
+#include "control/legality.h"
+#include "control/record.h"
+#include "control/settings.h"
+#include "fen.h"
+#include "platform/headless.h"
+#include "platform/program_exit.h"
+#include "screen/panel.h"
+#include "screen/pictures.h"
+#include "screen/text.h"
+#include "search/searchtables.h"
+
+namespace searchtest {
+
+using namespace chess;
+namespace headless = chess::platform::headless;
+
+void FillRootMoves() {
+  int16_t kingMoves = 0;
+  GenerateMoves(RootMoves, RootCount, kingMoves);
+  checkmoves();
+}
+
+void SetUpFen(std::string_view fen) {
+  std::string error;
+  ASSERT_TRUE(fen::LoadFen(fen, error)) << error;
+  RecordStart = RecordPos = RecordEnd = sideToMove;
+  GameRecord[0].move.from = 0;
+  Continuing = false;
+  LastScore = 0;
+  mainline[0].from = 0;
+  DrawBoard();
+  try {
+    FillRootMoves();
+  } catch (const platform::ProgramExit&) {
+    FAIL() << "the root moves of " << fen << " end the program: " << headless::RowText(25);
+  }
+}
+
+Move MoveOf(std::string_view text, uint8_t type) {
+  return {SquareFromText(text[0], text[1]), SquareFromText(text[2], text[3]), type, 0};
+}
+
+std::string Text(const Move& move) {
+  const auto text = MoveToText(move);
+  return std::string(text.begin(), text.end());
+}
+
+std::string MainLineText() {
+  std::string line;
+  for (const Move& move : mainline) {
+    if (move.from == 0) break;
+    if (!line.empty()) line += ' ';
+    line += Text(move);
+  }
+  return line;
+}
+
+std::string Cells(int column, int row, int count) {
+  return headless::RowText(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count));
+}
+
+PositionState CurrentState() {
+  return {board, sideToMove, sideNotToMove, castlingRights, enPassantPawn, lastTarget, kingSquare, material};
+}
+
+void SearchTest::SetUp() {
+  headless::Use();
+  LoadScreenData();
+  SetTextColour(15);
+  Level = 9;
+  SelectiveDepth = 4;
+  QuietLimit = 0;
+  NodeLimit = 0;
+  NodeCount = 0;
+  RootScore = 0;
+  quietProbes = 0;
+  followPv = false;
+  pvTable = {};
+  mainline = {};
+  killers = {};
+  for (int p = 0; p < HistorySize; ++p) HistoryAt(p) = {0, 0};
+  ClearBoard();
+  SetStartPosition();
+  RecordStart = RecordPos = RecordEnd = 0;
+  Continuing = false;
+  LastScore = 0;
+  FillRootMoves();
+}
+
+}  // namespace searchtest
