@@ -37,7 +37,8 @@ int main() {
     const uint64_t leaves = chess::perft::CountLeaves(c.depth);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%-9s depth %d: %llu leaves, %.3f s, %.0f leaves/s\n", c.name, c.depth,
-                static_cast<unsigned long long>(leaves), seconds, seconds > 0 ? double(leaves) / seconds : 0.0);
+                static_cast<unsigned long long>(leaves), seconds,
+                seconds > 0 ? double(leaves) / seconds : 0.0);
   }
   return 0;
 }
