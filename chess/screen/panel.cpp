@@ -98,6 +98,7 @@ void ShowBranch(const Move& move, int16_t index) {
   if (index < 9) WriteText(" ");
   WriteNumber(static_cast<int16_t>(index + 1));
   WriteText(")");
+  if (panelListener != nullptr) panelListener->branchShown(move, index);
 }
 
 // The score or mate distance and the main line; 32767 means no search was
@@ -135,6 +136,7 @@ void ShowScore(int16_t score) {
     WriteMove(first >= 0 && first < MoveListSize ? RootMoves[first] : Move{});
   }
   ClearToLineEnd();
+  if (panelListener != nullptr) panelListener->scoreShown(score);
 }
 
 void ShowMenu(int16_t mode) {

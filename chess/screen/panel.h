@@ -21,4 +21,13 @@ void ShowMessageAndWait(std::string_view text);
 // " 4/0" at column 72 of row MenuRow + 2: the selective depth and quiet limit.
 void ShowSelectiveSetting();
 
+// An optional listener to what the search shows on the panel, for front ends
+// that report it elsewhere; null in the program. Called after the panel has
+// been written.
+struct PanelListener {
+  void (*branchShown)(const Move& move, int16_t index);
+  void (*scoreShown)(int16_t score);
+};
+inline const PanelListener* panelListener = nullptr;
+
 }  // namespace chess

@@ -1,0 +1,87 @@
+#include "search_report.h"
+
+#include "control/computermove.h"
+#include "control/settings.h"
+#include "move_text.h"
+#include "screen/panel.h"
+#include "search/searchtables.h"
+
+namespace chess::uci {
+
+namespace {
+
+constexpr int16_t NoScore = 32767;
+constexpr int MateBound = 7000;
+constexpr int MateBase = 8000;
+
+const UciDevice* device = nullptr;
+const LineSink* sink = nullptr;
+std::string lastScoreLine;
+// The root move being searched, and the best score shown since the first
+// root move of this search of the root.
+Move branchMove{};
+bool rootScored = false;
+int16_t rootBest = 0;
+
+int DisplayDepth() { return IterationDepth - SelectiveDepth; }
+
+std::string MainLineText() {
+  std::string text;
+  for (int i = 0; i < MaxPly && mainline[i].from != 0; ++i) text += " " + MoveText(mainline[i]);
+  return text;
+}
+
+void BranchShown(const Move& move, int16_t index) {
+  branchMove = move;
+  if (index == 0) rootScored = false;
+  if (device->ReportsMuted()) return;
+  (*sink)("info depth " + std::to_string(DisplayDepth()) + " currmove " + MoveText(move) +
+          " currmovenumber " + std::to_string(index + 1));
+}
+
+// The root shows every score above its best so far; only those of moves that
+// raised alpha (the main line starts with them) are reported. After the root
+// the driver shows the iteration's result, which is never above the root's
+// best, or after a stop the best root score so far.
+void ScoreShown(int16_t score) {
+  if (score == NoScore || device->ReportsMuted()) return;
+  const bool result = device->Stopping() || (rootScored && score <= rootBest);
+  if (!result) {
+    rootScored = true;
+    rootBest = score;
+    const Move& first = mainline[0];
+    if (first.from != branchMove.from || first.to != branchMove.to || first.type != branchMove.type) return;
+  }
+  const uint64_t nodes = device->Nodes();
+  const int64_t time = device->ElapsedMs();
+  std::string line = "info depth " + std::to_string(DisplayDepth()) + " " + ScoreText(score) + " nodes " +
+                     std::to_string(nodes);
+  const std::string pv = " pv" + MainLineText();
+  if (line + pv == lastScoreLine) return;
+  lastScoreLine = line + pv;
+  line += " nps " + std::to_string(nodes * 1000 / uint64_t(time > 0 ? time : 1)) + " time " +
+          std::to_string(time);
+  (*sink)(line + pv);
+}
+
+constexpr PanelListener listener = {BranchShown, ScoreShown};
+
+}  // namespace
+
+std::string ScoreText(int16_t score) {
+  const int magnitude = score < 0 ? -int(score) : int(score);
+  if (magnitude <= MateBound) return "score cp " + std::to_string(score);
+  const int plies = MateBase - magnitude;
+  return "score mate " + std::to_string(score > 0 ? plies / 2 + 1 : -(plies / 2));
+}
+
+void StartReports(const UciDevice& reportingDevice, const LineSink& out) {
+  device = &reportingDevice;
+  sink = &out;
+  lastScoreLine.clear();
+  panelListener = &listener;
+}
+
+void StopReports() { panelListener = nullptr; }
+
+}  // namespace chess::uci

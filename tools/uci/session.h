@@ -1,0 +1,15 @@
+// The protocol loop of chess-uci.
+#pragma once
+
+#include "uci_device.h"
+
+namespace chess::uci {
+
+constexpr const char* EngineName = "chess-uci 1.24a";
+
+// Speaks the protocol on the lines read from inputFd until "quit" or the end
+// of the input; every answer goes to out as one line without line feed.
+// Starts from the program's start settings; bad input is never fatal.
+void RunSession(int inputFd, const LineSink& out);
+
+}  // namespace chess::uci

@@ -1,0 +1,26 @@
+// How long one search may take, from the parameters of "go".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace chess::uci {
+
+struct ClockParameters {
+  std::optional<int64_t> time[2];       // wtime, btime (ms)
+  std::optional<int64_t> increment[2];  // winc, binc (ms)
+  std::optional<int64_t> movesToGo;
+  std::optional<int64_t> moveTime;
+};
+
+// hardMs: the search is stopped then, wherever it is. softMs: no new
+// iteration is begun after it (0: no such limit).
+struct TimeBudget {
+  int64_t hardMs;
+  int64_t softMs;
+};
+
+// The budget of the side to move, or nothing when no time is given.
+std::optional<TimeBudget> AllocateTime(const ClockParameters& clock, uint8_t side);
+
+}  // namespace chess::uci

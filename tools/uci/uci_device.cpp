@@ -1,0 +1,149 @@
+#include "uci_device.h"
+
+#include "board/position.h"
+#include "control/computermove.h"
+#include "control/settings.h"
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
+#include "platform/screen_memory.h"
+#include "screen/layout.h"
+#include "search/searchstats.h"
+
+namespace chess::uci {
+
+namespace {
+
+// The clock is read at every this many nodes, the input at most this often.
+constexpr uint32_t NodesPerClockRead = 16;
+constexpr auto InputInterval = std::chrono::milliseconds(2);
+
+std::string_view FirstWord(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return {};
+  const std::size_t end = line.find_first_of(" \t", start);
+  return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+// The message row as text; code page 437 letters outside ASCII as UTF-8.
+std::string MessageRowText() {
+  std::string text;
+  for (int column = 1; column <= platform::TextColumns; ++column) {
+    const uint8_t c = platform::TextAt(column, MessageRow).character;
+    const char32_t code = platform::cp437ToUnicode[c];
+    if (c >= 32 && c < 127) {
+      text += char(c);
+    } else if (code >= 0x80 && code < 0x800) {
+      text += char(0xC0 | (code >> 6));
+      text += char(0x80 | (code & 0x3F));
+    } else {
+      text += ' ';
+    }
+  }
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void UciDevice::BeginSearch(const SearchLimits& searchLimits) {
+  limits = searchLimits;
+  searching = true;
+  stopRequested = false;
+  stopNow = false;
+  reportsMuted = false;
+  start = Clock::now();
+  lastInputPoll = start;
+  startCalls = SearchCalls;
+  pollsSinceClock = 0;
+}
+
+uint64_t UciDevice::Nodes() const { return SearchCalls - startCalls; }
+
+int64_t UciDevice::ElapsedMs() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+bool UciDevice::TakeDeferred(std::string& line) {
+  if (deferred.empty()) return false;
+  line = std::move(deferred.front());
+  deferred.pop_front();
+  return true;
+}
+
+void UciDevice::HandleLine(const std::string& line) {
+  const std::string_view command = FirstWord(line);
+  if (command == "isready") {
+    out("readyok");
+  } else if (command == "stop") {
+    stopRequested = true;
+  } else if (command == "quit") {
+    stopRequested = true;
+    quitRequested = true;
+  } else if (command != "ponderhit" && !command.empty()) {
+    deferred.push_back(line);
+  }
+}
+
+void UciDevice::HandleLines() {
+  std::string line;
+  while (input.TakeLine(line)) HandleLine(line);
+  if (input.AtEnd()) {
+    stopRequested = true;
+    quitRequested = true;
+  }
+}
+
+void UciDevice::WaitForStop() {
+  std::string line;
+  while (!stopRequested) {
+    if (!input.WaitLine(line)) {
+      stopRequested = true;
+      quitRequested = true;
+      break;
+    }
+    HandleLine(line);
+  }
+}
+
+bool UciDevice::StopDue() {
+  if (limits.nodes != 0 && Nodes() >= limits.nodes) return true;
+  const bool atRoot = ply == 0;
+  if (atRoot && WindowState == 2) {
+    // The first node of a new iteration: the depth and the soft time limit.
+    const int depth = IterationDepth - SelectiveDepth;
+    const bool depthDone = limits.depth != 0 && depth > limits.depth;
+    const bool timeSpent = depth > 1 && limits.softStop && Clock::now() - start >= *limits.softStop;
+    if (depthDone || timeSpent) {
+      reportsMuted = true;
+      return true;
+    }
+  }
+  if (!atRoot && ++pollsSinceClock < NodesPerClockRead) return false;
+  pollsSinceClock = 0;
+  const Clock::time_point now = Clock::now();
+  if (limits.hardStop && now - start >= *limits.hardStop) return true;
+  if (now - lastInputPoll >= InputInterval) {
+    lastInputPoll = now;
+    input.Poll();
+    HandleLines();
+  }
+  return stopRequested;
+}
+
+bool UciDevice::KeyWaiting() {
+  // Outside a search the engine only waits for a key after a message: it
+  // gets one at once.
+  if (!searching) return true;
+  if (!stopNow) stopNow = StopDue();
+  return stopNow;
+}
+
+uint8_t UciDevice::ReadKey() {
+  if (searching && stopNow) return platform::KeyEscape;
+  // The engine waits for a key after a message: report it and go on.
+  if (const std::string message = MessageRowText(); !message.empty()) out("info string engine: " + message);
+  return platform::KeyEnter;
+}
+
+}  // namespace chess::uci

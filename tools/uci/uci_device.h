@@ -1,0 +1,76 @@
+// The device of chess-uci: nothing is shown, the keyboard is the protocol
+// input. While the engine searches, its key-waiting test reads the input
+// (answering "isready" at once), watches the clock and the node and depth
+// limits, and hands the engine ESC when the search is to stop.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "line_input.h"
+#include "platform/device.h"
+
+namespace chess::uci {
+
+using LineSink = std::function<void(std::string_view)>;
+using Clock = std::chrono::steady_clock;
+
+struct SearchLimits {
+  int depth = 0;       // last iteration as the display counts it; 0: none
+  uint64_t nodes = 0;  // calls of search; 0: none
+  std::optional<Clock::duration> hardStop;
+  std::optional<Clock::duration> softStop;
+};
+
+class UciDevice final : public platform::Device {
+ public:
+  UciDevice(LineInput& input, const LineSink& out) : input(input), out(out) {}
+
+  void BeginSearch(const SearchLimits& limits);
+  void EndSearch() { searching = false; }
+  // Waits until "stop" or "quit" arrives (or the input ends).
+  void WaitForStop();
+
+  bool StopRequested() const { return stopRequested; }
+  bool QuitRequested() const { return quitRequested; }
+  // Lines that arrived during a search and wait for its end.
+  bool TakeDeferred(std::string& line);
+  // True once the search was stopped at the start of an iteration: what the
+  // engine shows afterwards repeats the last iteration.
+  bool ReportsMuted() const { return reportsMuted; }
+  // True once the engine has been told to stop.
+  bool Stopping() const { return stopNow; }
+  uint64_t Nodes() const;
+  int64_t ElapsedMs() const;
+
+  bool KeyWaiting() override;
+  uint8_t ReadKey() override;
+
+ private:
+  // Handles the complete lines that have arrived.
+  void HandleLines();
+  void HandleLine(const std::string& line);
+  // Decides at a node whether the search must stop now.
+  bool StopDue();
+
+  LineInput& input;
+  const LineSink& out;
+  std::deque<std::string> deferred;
+  bool searching = false;
+  bool stopRequested = false;
+  bool quitRequested = false;
+  bool stopNow = false;
+  bool reportsMuted = false;
+  SearchLimits limits;
+  Clock::time_point start{};
+  Clock::time_point lastInputPoll{};
+  uint64_t startCalls = 0;
+  uint32_t pollsSinceClock = 0;
+};
+
+}  // namespace chess::uci
