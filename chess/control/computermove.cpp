@@ -72,7 +72,7 @@ int16_t SearchRoot(int16_t centre) {
   int16_t alpha = int16_t(centre - Window);
   int16_t beta = int16_t(centre + Window);
   WindowState = 2;
-  NodeCountAfterIteration.fill(0);
+  NodeCountAfterIteration.fill(-1);
   if (!Continuing) {
     for (int p = 0; p < ClearedKillerPlies; ++p) {
       for (Move& slot : killers[p]) slot.from = 0;

@@ -10,7 +10,7 @@ namespace chess {
 // Calls of search since the program started.
 inline uint64_t SearchCalls = 0;
 // NodeCount after each completed iteration of the last computer move, by
-// iteration depth (0 where that depth was not completed).
+// iteration depth (-1 where that depth was not completed).
 inline std::array<int32_t, 17> NodeCountAfterIteration{};
 // Deepest iteration of a computer move: 15 in the program; the benchmark
 // lowers it to search to a fixed depth at level 9.

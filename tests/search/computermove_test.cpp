@@ -1,7 +1,11 @@
 // The computer's move: mate announcements, levels, ESC, the single-move
-// shortcut, the depth display and the carry-over of the main line.
+// shortcut, the depth display, determinism and the carry-over of the main
+// line.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "board/makemove.h"
 #include "control/computermove.h"
 #include "control/legality.h"
 #include "control/record.h"
@@ -20,15 +24,21 @@ namespace headless = chess::platform::headless;
 
 std::string LastMovePlayed() { return Text(GameRecord[RecordPos - 1].move); }
 
+// Rows 21 (depth) and 22 (score) of the panel, trailing blanks removed.
+std::string PanelRowText(int row) {
+  std::string text = headless::RowText(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 class ComputerMoveTest : public SearchTest {};
 
-struct MateCase {
-  const char* fen;
-  const char* announcement;
-  const char* move;
-};
-
 TEST_F(ComputerMoveTest, AnnouncesMateAndPlaysTheMatingMove) {
+  struct MateCase {
+    const char* fen;
+    const char* announcement;
+    const char* move;
+  };
   const MateCase cases[] = {
       {"7k/8/8/8/8/8/1R6/R5K1 w - - 0 1", "Matt in 2", "a1a7"},
       {"4k3/8/8/8/8/8/R7/1R4K1 w - - 0 1", "Matt in 2", "b1b7"},
@@ -36,14 +46,185 @@ TEST_F(ComputerMoveTest, AnnouncesMateAndPlaysTheMatingMove) {
       {"r5rk/5p1p/5R2/4B3/8/8/7P/7K w - - 0 1", "Matt in 3", "f6a6"},
   };
   for (const MateCase& mate : cases) {
-    SCOPED_TRACE(mate.fen);
     SetUpFen(mate.fen);
     ComputerMove();
-    EXPECT_EQ(Cells(2, 22, 20), std::string("Bewertung: ") + mate.announcement);
-    EXPECT_EQ(LastMovePlayed(), mate.move);
-    std::printf("%s: %s | %s | %s NodeCount %d\n", mate.fen, Cells(2, 21, 20).c_str(),
-                Cells(2, 22, 30).c_str(), MainLineText().c_str(), NodeCount);
+    EXPECT_EQ(PanelRowText(22), std::string(" Bewertung: ") + mate.announcement) << mate.fen;
+    EXPECT_EQ(LastMovePlayed(), mate.move) << mate.fen;
   }
+}
+
+TEST_F(ComputerMoveTest, SearchIsDeterministic) {
+  struct Signature {
+    const char* fen;
+    int16_t level;
+    const char* move;
+    int32_t nodeCount;
+    const char* expectedLine;  // after the move played
+  };
+  const Signature cases[] = {
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 1, "e2e4", 2563, "e7e5 b1c3"},
+      {"r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3", 2, "g8f6", 5127,
+       "b5c6 d7c6 b1c3"},
+      {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 2, "b4f4", 5184, "h4g3 f4f7 c7c6 f7g7 g3f4"},
+  };
+  for (const Signature& test : cases) {
+    std::string line[2];
+    int32_t count[2] = {};
+    std::string move[2];
+    for (int run = 0; run < 2; ++run) {
+      SetUpFen(test.fen);
+      Level = test.level;
+      SetLevel();
+      ComputerMove();
+      move[run] = LastMovePlayed();
+      count[run] = NodeCount;
+      line[run] = MainLineText();
+      // The second run starts with the first run's killers and main line in
+      // the tables; a search that does not continue clears the killers.
+    }
+    for (int run = 0; run < 2; ++run) {
+      EXPECT_EQ(move[run], test.move) << test.fen;
+      EXPECT_EQ(count[run], test.nodeCount) << test.fen;
+      EXPECT_EQ(line[run], test.expectedLine) << test.fen;
+    }
+  }
+}
+
+TEST_F(ComputerMoveTest, LevelOneStopsAfterTheFirstIterationOverItsBudget) {
+  SetUpFen("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
+  Level = 1;
+  SetLevel();
+  EXPECT_EQ(NodeLimit, 2500);
+  ComputerMove();
+  int last = 0;
+  for (int depth = 0; depth < int(NodeCountAfterIteration.size()); ++depth) {
+    if (NodeCountAfterIteration[depth] >= 0) last = depth;
+  }
+  ASSERT_GT(last, SelectiveDepth + 1) << "more than one iteration";
+  for (int depth = SelectiveDepth + 1; depth < last; ++depth) {
+    EXPECT_LE(NodeCountAfterIteration[depth] / 2 * 3, 2500) << "iteration " << depth;
+  }
+  EXPECT_GT(NodeCountAfterIteration[last] / 2 * 3, 2500);
+  EXPECT_EQ(NodeCount, NodeCountAfterIteration[last]);
+  EXPECT_EQ(Cells(2, 21, 12), "Suchtiefe: " + std::to_string(last - SelectiveDepth));
+}
+
+// The position after the move from the position given.
+PositionState PositionAfter(const char* fen, const Move& move) {
+  SetUpFen(fen);
+  PlayMove(move);
+  return CurrentState();
+}
+
+TEST_F(ComputerMoveTest, EscapeInTheFirstIterationPlaysTheFrontMoveOnTheUnchangedPosition) {
+  const char* fen = "r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQK2R b KQkq - 0 5";
+  struct EscapeCase {
+    const char* what;
+    int keysBefore;
+  };
+  const EscapeCase cases[] = {{"ESC waiting before the search", 0}, {"ESC inside the tree", 40}};
+  for (const EscapeCase& test : cases) {
+    SetUpFen(fen);
+    const Move front = RootMoves[RootOrder[0]];
+    headless::PushKeys(std::string(test.keysBefore, 'y') + "\x1b");
+    const uint64_t callsBefore = SearchCalls;
+    ComputerMove();
+    EXPECT_EQ(SearchCalls - callsBefore, uint64_t(test.keysBefore + 1)) << test.what;
+    for (int32_t count : NodeCountAfterIteration) EXPECT_EQ(count, -1) << test.what;
+    EXPECT_TRUE(AbortFlag);
+    const Move played = GameRecord[RecordPos - 1].move;
+    if (test.keysBefore == 0) {
+      EXPECT_EQ(Text(played), Text(front)) << test.what;
+    }
+    EXPECT_EQ(Text(played), Text(RootMoves[RootOrder[0]])) << test.what;
+    const PositionState after = CurrentState();
+    EXPECT_EQ(after, PositionAfter(fen, played)) << test.what;
+  }
+}
+
+TEST_F(ComputerMoveTest, ASingleLegalMoveIsPlayedAtOnceWithoutAScore) {
+  SetUpFen("7k/8/8/8/8/8/8/K5R1 b - - 0 1");
+  ASSERT_EQ(RootCount, 1);
+  const uint64_t callsBefore = SearchCalls;
+  ComputerMove();
+  EXPECT_EQ(SearchCalls, callsBefore);
+  EXPECT_EQ(Cells(2, 22, 16), "Bewertung:      ");
+  EXPECT_EQ(PanelRowText(22), " Bewertung:");
+  EXPECT_EQ(PanelRowText(23), " Hauptvariante: h8h7");
+  EXPECT_EQ(PanelRowText(21), "");
+  EXPECT_EQ(LastMovePlayed(), "h8h7");
+  EXPECT_EQ(headless::BellCount(), 1);
+}
+
+TEST_F(ComputerMoveTest, WithoutSelectiveZoneTheDepthsStartAtOne) {
+  SelectiveDepth = 0;
+  SetUpFen("4k3/8/8/8/8/8/R7/1R4K1 w - - 0 1");
+  ComputerMove();
+  EXPECT_GE(NodeCountAfterIteration[1], 0);
+  EXPECT_EQ(NodeCountAfterIteration[0], -1);
+  EXPECT_EQ(LastMovePlayed(), "b1b7");
+
+  SetUpFen("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
+  headless::PushKeys("\x1b");
+  ComputerMove();
+  EXPECT_EQ(Cells(2, 21, 12), "Suchtiefe: 1");
+}
+
+TEST_F(ComputerMoveTest, AMainLineOfAnotherPositionEndsTheProgram) {
+  SetUpFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+  Continuing = true;
+  mainline[0] = MoveOf("e7e5");
+  mainline[1].from = 0;
+  // One key for the root's poll, one for the message.
+  headless::PushKeys("yy");
+  try {
+    ComputerMove();
+    ADD_FAILURE() << "the program went on";
+  } catch (const platform::ProgramExit& exit) {
+    EXPECT_EQ(exit.status, 1);
+  }
+  EXPECT_EQ(PanelRowText(25), " Fehler in mainline (rootsearch)");
+}
+
+TEST_F(ComputerMoveTest, TheMainLineFollowsOnlyTheMovePlayed) {
+  // White's pawn promotes; the computer expected a queen and planned Qe8-a4.
+  const Move queen = MoveOf("e7e8", PromoteQueen);
+  struct ShiftCase {
+    const char* what;
+    Move played;
+    const char* lineAfter;
+  };
+  const ShiftCase cases[] = {
+      {"the expected promotion", queen, "a1a2 e8a4"},
+      {"another piece on the same squares", MoveOf("e7e8", PromoteRook), ""},
+      {"another move", MoveOf("a5b6"), ""},
+  };
+  for (const ShiftCase& test : cases) {
+    SetUpFen("8/4P3/8/K7/8/8/8/k7 w - - 0 1");
+    mainline[0] = queen;
+    mainline[1] = MoveOf("a1a2");
+    mainline[2] = MoveOf("e8a4");
+    mainline[3].from = 0;
+    PlayMove(test.played);
+    ShiftMainLine();
+    EXPECT_EQ(MainLineText(), test.lineAfter) << test.what;
+  }
+}
+
+TEST_F(ComputerMoveTest, AnAbortBeforeTheMainLineMoveLeavesNoForeignLine) {
+  // The computer continues its line d7d5 (expecting c4d5 and planning d8d5),
+  // but ESC is waiting: it plays the front move of the legality order.
+  const char* fen = "rnbqkbnr/pppppppp/8/8/2P5/8/PP1PPPPP/RNBQKBNR b KQkq c3 0 1";
+  SetUpFen(fen);
+  Continuing = true;
+  mainline[0] = MoveOf("d7d5", DoubleStep);
+  mainline[1] = MoveOf("c4d5");
+  mainline[2] = MoveOf("d8d5");
+  mainline[3].from = 0;
+  headless::PushKeys("\x1b");
+  ComputerMove();
+  ASSERT_NE(LastMovePlayed(), "d7d5");
+  EXPECT_EQ(MainLineText(), "");
 }
 
 }  // namespace

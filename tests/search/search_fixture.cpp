@@ -25,7 +25,7 @@ void FillRootMoves() {
   checkmoves();
 }
 
-void SetUpFen(std::string_view fen) {
+void SetUpFen(std::string_view fen, bool fillRootMoves) {
   std::string error;
   ASSERT_TRUE(fen::LoadFen(fen, error)) << error;
   RecordStart = RecordPos = RecordEnd = sideToMove;
@@ -34,6 +34,7 @@ void SetUpFen(std::string_view fen) {
   LastScore = 0;
   mainline[0].from = 0;
   DrawBoard();
+  if (!fillRootMoves) return;
   try {
     FillRootMoves();
   } catch (const platform::ProgramExit&) {

@@ -13,9 +13,9 @@
 
 namespace searchtest {
 
-// Loads fen, generates and filters the root moves, empties the record and
-// forgets the search. Fails the test on a malformed FEN.
-void SetUpFen(std::string_view fen);
+// Loads fen, empties the record, forgets the search and (unless told not to)
+// generates and filters the root moves. Fails the test on a malformed FEN.
+void SetUpFen(std::string_view fen, bool fillRootMoves = true);
 // The root lists of the position as it stands (GenerateMoves, checkmoves).
 void FillRootMoves();
 
