@@ -32,15 +32,17 @@ constexpr BenchPosition positions[] = {
     {"ruy lopez", "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3"},
     {"italian", "r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQK2R b KQkq - 0 5"},
     {"queen's gambit", "rnbqkb1r/ppp2ppp/4pn2/3p2B1/2PP4/2N5/PP2PPPP/R2QKBNR b KQkq - 3 4"},
-    {"middle game", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"},
+    {"middle game", "r1bq1rk1/ppp2ppp/2np1n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQ1RK1 w - - 0 7"},
     {"open middle game", "r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - - 0 10"},
     {"rook ending", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1"},
     {"pawn ending", "8/5k2/3p4/1p1Pp2p/pP2Pp1P/P4P1K/8/8 b - - 0 1"},
     {"queen ending", "8/6k1/6p1/8/4Q3/6P1/5PK1/3q4 w - - 0 1"},
-    {"mate in three", "r1b1kb1r/pppp1ppp/5q2/4n3/3KP3/2N3PN/PPP4P/R1BQ1B1R b kq - 0 1"},
+    {"mate in three", "r5rk/5p1p/5R2/4B3/8/8/7P/7K w - - 0 1"},
 };
 
-constexpr int16_t FixedDepthIterations = 9;
+// Iteration depth of the level-9 searches (shown as 5 with the selective
+// depth 4).
+constexpr int16_t FixedIterationDepth = 9;
 
 struct Totals {
   uint64_t calls = 0;
@@ -69,16 +71,14 @@ void Run(const BenchPosition& position, int16_t level, int16_t deepest, Totals& 
   Level = level;
   SetLevel();
   DeepestIteration = deepest;
-  const Move move = RootMoves[RootOrder[0]];
   const uint64_t callsBefore = SearchCalls;
   const auto start = std::chrono::steady_clock::now();
   ComputerMove();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const uint64_t calls = SearchCalls - callsBefore;
-  (void)move;
   const auto text = MoveToText(GameRecord[RecordPos - 1].move);
   std::printf("%-17s level %d%s  move %.4s  NodeCount %8d  nodes %10llu  %7.3f s  %9.0f nodes/s\n",
-              position.name, level, level == 9 ? " depth 5" : "        ", text.data(), NodeCount,
+              position.name, level, level == 9 ? " to depth" : "         ", text.data(), NodeCount,
               static_cast<unsigned long long>(calls), seconds, seconds > 0 ? calls / seconds : 0.0);
   totals.calls += calls;
   totals.seconds += seconds;
@@ -99,7 +99,7 @@ int main() {
       all.calls += one.calls;
       all.seconds += one.seconds;
     }
-    for (const BenchPosition& position : positions) Run(position, 9, FixedDepthIterations, all);
+    for (const BenchPosition& position : positions) Run(position, 9, FixedIterationDepth, all);
     constexpr int count = sizeof positions / sizeof positions[0];
     std::printf("level 8: %d moves, %.3f s, %.3f s per move on average\n", count, level8.seconds,
                 level8.seconds / count);

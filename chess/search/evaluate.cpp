@@ -1,7 +1,6 @@
 #include "search/evaluate.h"
 
 #include <array>
-#include <cstdlib>
 
 #include "board/position.h"
 
@@ -9,14 +8,21 @@ namespace chess {
 
 namespace {
 
-// Row base of each colour's back rank: 20 for rank 1, 90 for rank 8.
-constexpr std::array<int, 2> homeRowBase = {20, 90};
+// Rank of a square seen from each colour: 1 on its own back rank, 8 on the
+// opponent's (0 off the board).
+constexpr std::array<std::array<uint8_t, BoardSize>, 2> relativeRank = [] {
+  std::array<std::array<uint8_t, BoardSize>, 2> table{};
+  for (int square = 0; square < BoardSize; ++square) {
+    if (!IsPlayingSquare(square)) continue;
+    const int rank = RankOf(int16_t(square));
+    table[White][square] = uint8_t(rank);
+    table[Black][square] = uint8_t(9 - rank);
+  }
+  return table;
+}();
 
-// 1 on the piece's own back rank, 8 on the opponent's.
-inline int RelativeRank(int square, uint8_t colour) {
-  const int base = square - square % 10;
-  return 1 + std::abs(base - homeRowBase[colour]) / 10;
-}
+// Back-rank row base of each colour: 20 for rank 1, 90 for rank 8.
+constexpr std::array<int, 2> homeRowBase = {20, 90};
 
 // Per-colour working state of one evaluation.
 struct SideTotals {
@@ -33,7 +39,7 @@ struct SideTotals {
 
 int PawnTerms(int square, uint8_t colour) {
   const int file = square % 10;
-  const int rank = RelativeRank(square, colour);
+  const int rank = relativeRank[colour][square];
   int points = 0;
   if (rank == 6) points += 40;
   if (rank == 7) points += 75;
@@ -50,7 +56,8 @@ int PawnTerms(int square, uint8_t colour) {
   return points;
 }
 
-// Rank term of a minor piece: back rank, second, third, fourth or fifth.
+// Rank term of a minor piece on relative ranks 1 to 8; `third` is the value
+// of the third rank.
 inline int MinorRankTerm(int rank, int third) {
   switch (rank) {
     case 1:
@@ -69,7 +76,7 @@ inline int MinorRankTerm(int rank, int third) {
 
 void KnightTerms(int square, uint8_t colour, SideTotals& side) {
   const int file = square % 10;
-  const int rank = RelativeRank(square, colour);
+  const int rank = relativeRank[colour][square];
   side.knightScore += MinorRankTerm(rank, 20);
   if (rank == 1 && (file == 2 || file == 7)) ++side.undeveloped;
   if (file == 1 || file == 8) side.knightScore -= 5;
@@ -78,15 +85,15 @@ void KnightTerms(int square, uint8_t colour, SideTotals& side) {
 
 void BishopTerms(int square, uint8_t colour, SideTotals& side) {
   const int file = square % 10;
-  const int rank = RelativeRank(square, colour);
+  const int rank = relativeRank[colour][square];
   side.bishopScore += MinorRankTerm(rank, 12);
   if (rank == 1 && (file == 3 || file == 6)) ++side.undeveloped;
   if (file == 1 || file == 8) side.bishopScore -= 5;
 }
 
-void RookTerms(int square, const SideTotals& own, const SideTotals& enemy, SideTotals& side) {
+void RookTerms(int square, const SideTotals& enemy, SideTotals& side) {
   const int file = square % 10;
-  const int mine = own.pawnsOnFile[file];
+  const int mine = side.pawnsOnFile[file];
   const int theirs = enemy.pawnsOnFile[file];
   if (mine == 0 && theirs == 0) {
     side.rookScore += 20;
@@ -100,13 +107,13 @@ void RookTerms(int square, const SideTotals& own, const SideTotals& enemy, SideT
 
 inline bool HoldsRook(int square) { return board[square].kind == Rook; }
 
-void KingTerms(int square, uint8_t colour, const SideTotals& own, const SideTotals& enemy, SideTotals& side) {
+void KingTerms(int square, uint8_t colour, const SideTotals& enemy, SideTotals& side) {
   const int file = square % 10;
   const int base = homeRowBase[colour];
   if (file == 4) {
-    side.kingScore += own.pawnsOnFile[4] > 0 ? -10 : enemy.pawnsOnFile[4] > 0 ? -15 : -25;
+    side.kingScore += side.pawnsOnFile[4] > 0 ? -10 : enemy.pawnsOnFile[4] > 0 ? -15 : -25;
   } else if (file == 5 && square != base + 5) {
-    side.kingScore += own.pawnsOnFile[5] > 0 ? -10 : enemy.pawnsOnFile[5] > 0 ? -10 : -20;
+    side.kingScore += side.pawnsOnFile[5] > 0 ? -10 : enemy.pawnsOnFile[5] > 0 ? -10 : -20;
   }
   if (square == base + 7 && !HoldsRook(base + 8)) side.kingScore += 25;
   if (square == base + 8) side.kingScore += 20;
@@ -116,18 +123,25 @@ void KingTerms(int square, uint8_t colour, const SideTotals& own, const SideTota
 
 }  // namespace
 
+// One scan of the board file by file (a to h, rank 1 upward within a file)
+// does the pawn pass and notes the other pieces in the same order; the piece
+// terms then run on that list, once the pawn counts are complete.
 int16_t Evaluate() {
   std::array<SideTotals, 2> sides{};
+  std::array<int16_t, 64> pieces;
+  int pieceCount = 0;
 
-  // Pawn pass: ranks 2 to 7 of each file.
   for (int file = 1; file <= 8; ++file) {
-    for (int rank = 2; rank <= 7; ++rank) {
-      const int square = SquareOf(file, rank);
+    for (int square = 20 + file; square <= 90 + file; square += 10) {
       const SquareContent content = board[square];
-      if (content.kind != Pawn) continue;
-      SideTotals& side = sides[content.colour];
-      ++side.pawnsOnFile[file];
-      side.pawnScore += PawnTerms(square, content.colour);
+      if (content.colour > Black) continue;
+      if (content.kind == Pawn) {
+        SideTotals& side = sides[content.colour];
+        ++side.pawnsOnFile[file];
+        side.pawnScore += PawnTerms(square, content.colour);
+      } else {
+        pieces[pieceCount++] = int16_t(square);
+      }
     }
   }
   // Doubled pawns, and doubled pawns without a neighbour.
@@ -138,40 +152,36 @@ int16_t Evaluate() {
       if (side.pawnsOnFile[file - 1] == 0 && side.pawnsOnFile[file + 1] == 0) side.pawnScore -= 35;
     }
   }
-  // Piece pass: every playing square, file by file.
-  for (int file = 1; file <= 8; ++file) {
-    for (int rank = 1; rank <= 8; ++rank) {
-      const int square = SquareOf(file, rank);
-      const SquareContent content = board[square];
-      if (content.colour > Black) continue;
-      SideTotals& side = sides[content.colour];
-      const SideTotals& enemy = sides[1 - content.colour];
-      switch (content.kind) {
-        case Knight:
-          KnightTerms(square, content.colour, side);
-          break;
-        case Bishop:
-          BishopTerms(square, content.colour, side);
-          break;
-        case Rook:
-          RookTerms(square, side, enemy, side);
-          break;
-        case Queen:
-          side.queenSquare = square;
-          break;
-        case King:
-          KingTerms(square, content.colour, side, enemy, side);
-          break;
-        default:
-          break;
-      }
+  for (int i = 0; i < pieceCount; ++i) {
+    const int square = pieces[i];
+    const SquareContent content = board[square];
+    SideTotals& side = sides[content.colour];
+    const SideTotals& enemy = sides[1 - content.colour];
+    switch (content.kind) {
+      case Knight:
+        KnightTerms(square, content.colour, side);
+        break;
+      case Bishop:
+        BishopTerms(square, content.colour, side);
+        break;
+      case Rook:
+        RookTerms(square, enemy, side);
+        break;
+      case Queen:
+        side.queenSquare = square;
+        break;
+      case King:
+        KingTerms(square, content.colour, enemy, side);
+        break;
+      default:
+        break;
     }
   }
   // Queen out before the minor pieces.
   for (uint8_t colour = White; colour <= Black; ++colour) {
     SideTotals& side = sides[colour];
     if (side.undeveloped == 0 || side.queenSquare == 0) continue;
-    const int rank = RelativeRank(side.queenSquare, colour);
+    const int rank = relativeRank[colour][side.queenSquare];
     if (rank == 2) side.queenPenalty -= 5 * side.undeveloped;
     if (rank >= 3) side.queenPenalty -= 10 * side.undeveloped;
   }
