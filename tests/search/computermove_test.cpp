@@ -8,6 +8,7 @@
 #include "board/makemove.h"
 #include "control/computermove.h"
 #include "control/legality.h"
+#include "control/mainloop.h"
 #include "control/record.h"
 #include "control/settings.h"
 #include "platform/headless.h"
@@ -212,19 +213,36 @@ TEST_F(ComputerMoveTest, TheMainLineFollowsOnlyTheMovePlayed) {
 }
 
 TEST_F(ComputerMoveTest, AnAbortBeforeTheMainLineMoveLeavesNoForeignLine) {
-  // The computer continues its line d7d5 (expecting c4d5 and planning d8d5),
-  // but ESC is waiting: it plays the front move of the legality order.
-  const char* fen = "rnbqkbnr/pppppppp/8/8/2P5/8/PP1PPPPP/RNBQKBNR b KQkq c3 0 1";
-  SetUpFen(fen);
+  // The computer continues its line g8f6 e2e4 f6e4, but ESC is waiting: it
+  // plays the front move of the legality order instead. The human then plays
+  // the old expected reply e2e4, and the computer answers (level 1): the
+  // planned f6e4 must not be taken for its main line.
+  SetUpFen("rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR b KQkq d3 0 1");
+  Level = 1;
+  SetLevel();
   Continuing = true;
-  mainline[0] = MoveOf("d7d5", DoubleStep);
-  mainline[1] = MoveOf("c4d5");
-  mainline[2] = MoveOf("d8d5");
+  mainline[0] = MoveOf("g8f6");
+  mainline[1] = MoveOf("e2e4", DoubleStep);
+  mainline[2] = MoveOf("f6e4");
   mainline[3].from = 0;
   headless::PushKeys("\x1b");
   ComputerMove();
-  ASSERT_NE(LastMovePlayed(), "d7d5");
+  ASSERT_NE(LastMovePlayed(), "g8f6");
   EXPECT_EQ(MainLineText(), "");
+
+  loop::Mode = PlayMode;
+  loop::RegenerateFlag = true;
+  loop::NewGameFlag = false;
+  headless::PushKeys("e2e4\r");
+  int status = -1;
+  try {
+    RunInputCycles();
+  } catch (const platform::ProgramExit& exit) {
+    status = exit.status;
+  }
+  EXPECT_EQ(status, 0) << headless::RowText(25);
+  EXPECT_EQ(RecordPos, 4) << "the human's move and the computer's answer";
+  EXPECT_EQ(Text(GameRecord[2].move), "e2e4");
 }
 
 }  // namespace
