@@ -60,10 +60,7 @@ bool SameSquares(const Move& move, int16_t from, int16_t to) {
 
 }  // namespace
 
-void WaitUntilKeyWaiting() {
-  while (!platform::KeyWaiting()) {
-  }
-}
+void WaitUntilKeyWaiting() { platform::WaitForKey(); }
 
 void InputMove() {
   for (;;) {

@@ -27,6 +27,11 @@ class Device {
 
   virtual bool KeyWaiting() = 0;
   virtual uint8_t ReadKey() = 0;
+  // Returns once a key is waiting, without consuming it.
+  virtual void WaitForKey() {
+    while (!KeyWaiting()) {
+    }
+  }
 
   // Gives the host back what the device took (terminal modes and so on).
   // Called on every way out; must be safe to call twice.

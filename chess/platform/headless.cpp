@@ -40,6 +40,10 @@ uint8_t HeadlessDevice::ReadKey() {
   return key;
 }
 
+void HeadlessDevice::WaitForKey() {
+  if (!KeyWaiting()) EndProgram(0);
+}
+
 namespace headless {
 
 void Use() {

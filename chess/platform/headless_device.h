@@ -18,6 +18,8 @@ class HeadlessDevice : public Device {
   void Bell() override { ++bells; }
   bool KeyWaiting() override;
   uint8_t ReadKey() override;
+  // A used-up script ends the program, as a read would.
+  void WaitForKey() override;
 
  private:
   // Ends the program when the next script key is Control-C.

@@ -8,4 +8,6 @@ bool KeyWaiting() { return ActiveDevice().KeyWaiting(); }
 
 uint8_t ReadKey() { return ActiveDevice().ReadKey(); }
 
+void WaitForKey() { ActiveDevice().WaitForKey(); }
+
 }  // namespace chess::platform

@@ -20,4 +20,8 @@ bool KeyWaiting();
 // Reads one key without echo, waiting for it.
 uint8_t ReadKey();
 
+// Returns once a key is waiting, without consuming it (the key starts the
+// next input).
+void WaitForKey();
+
 }  // namespace chess::platform

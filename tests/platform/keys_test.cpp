@@ -34,6 +34,14 @@ TEST(HeadlessKeys, ScriptIsReadInOrderAndEndsTheProgramWhenUsedUp) {
   EXPECT_EQ(ExitStatusOf([] { ReadKey(); }), 0);
 }
 
+TEST(HeadlessKeys, WaitingForAKeyLeavesItAndEndsTheProgramWhenUsedUp) {
+  headless::Use();
+  headless::PushKeys("k");
+  WaitForKey();
+  EXPECT_EQ(ReadKey(), 'k');
+  EXPECT_EQ(ExitStatusOf([] { WaitForKey(); }), 0);
+}
+
 TEST(HeadlessKeys, ControlCEndsTheProgramAtOnce) {
   headless::Use();
   headless::PushKeys("x\x03y");
