@@ -54,7 +54,10 @@ int FindLegal(int16_t from, int16_t to) {
 // Loads a FEN and refuses what the engine cannot search: an illegal piece
 // set, or a side to move that could capture the opposing king.
 bool LoadCheckedFen(std::string_view fen, std::string& error) {
-  if (!fen::LoadFen(fen, error)) return false;
+  if (!fen::LoadFen(fen, error)) {
+    error = "malformed FEN: " + error;
+    return false;
+  }
   if (!CheckPosition()) {
     error = "illegal piece set (at most 16 pieces and 8 pawns a side, one king)";
     return false;
@@ -154,10 +157,7 @@ bool SetUpPosition(std::string_view arguments, GamePosition& result, std::string
       if (!base.empty()) base += ' ';
       base += words[next++];
     }
-    if (!LoadCheckedFen(base, error)) {
-      error = "malformed FEN: " + error;
-      return false;
-    }
+    if (!LoadCheckedFen(base, error)) return false;
   } else {
     error = "position needs startpos or fen";
     return false;
@@ -176,6 +176,9 @@ bool SetUpPosition(std::string_view arguments, GamePosition& result, std::string
       moves.push_back(GameRecord[RecordPos - 1].move);
     }
   }
+  // The moves of the final position are generated once here, so that one the
+  // engine cannot list is refused now rather than in the search.
+  FillRootMoves();
   result = CapturePosition();
   result.base = std::move(base);
   result.moves = std::move(moves);

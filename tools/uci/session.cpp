@@ -120,6 +120,10 @@ void Session::Start() {
   QuietLimit = 0;
   SetLevel();
   LastScore = 0;
+  // The search's tables as the program starts with them.
+  killers = {};
+  pvTable = {};
+  mainline = {};
   RecordStart = RecordPos = RecordEnd = 0;
   ForgetSearch();
   std::string error;
@@ -298,8 +302,6 @@ void Session::Search(const GoRequest& request) {
     FillRootMoves();
     if (RootCount > 0) {
       PrepareContinuation();
-      RestorePosition(current);
-      FillRootMoves();
       StartReports(device, out);
       ComputerMove();
       StopReports();
@@ -313,8 +315,12 @@ void Session::Search(const GoRequest& request) {
     Refuse("the engine stopped its search; it forgets it and plays the first legal move");
     ForgetSearch();
     RestorePosition(current);
-    FillRootMoves();
-    if (RootCount > 0) best = MoveText(RootMoves[RootOrder[0]]);
+    try {
+      FillRootMoves();
+      if (RootCount > 0) best = MoveText(RootMoves[RootOrder[0]]);
+    } catch (const platform::ProgramExit&) {
+      best = "0000";
+    }
   }
   device.EndSearch();
   RestorePosition(current);

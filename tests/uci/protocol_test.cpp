@@ -1,0 +1,77 @@
+// The protocol lines, the options and what perft prints.
+#include <gtest/gtest.h>
+
+#include "control/computermove.h"
+#include "control/settings.h"
+#include "uci_script.h"
+
+namespace ucitest {
+namespace {
+
+using Lines_ = std::vector<std::string>;
+
+TEST(UciProtocol, HandshakeListsTheOptionsAndUnknownCommandsAreIgnored) {
+  const Lines_ lines = Lines({{"uci"}, {"bogus command"}, {"isready"}, {"debug on"}, {"quit"}});
+  const Lines_ expected = {
+      "id name chess-uci 1.24a",
+      "id author the chess-uci developers",
+      "option name Level type spin default 9 min 1 max 9",
+      "option name SelectiveDepth type spin default 4 min 0 max 15",
+      "option name QuietLimit type spin default 0 min 0 max 1",
+      "uciok",
+      "readyok",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(UciProtocol, OptionsSetTheProgramSettingsAndRefuseValuesOutOfRange) {
+  const Lines_ lines = Lines({
+      {"setoption name Level value 3"},
+      {"setoption name selectivedepth value 6"},
+      {"setoption name QuietLimit value 1"},
+      {"setoption name Level value 0"},
+      {"setoption name SelectiveDepth value 16"},
+      {"setoption name QuietLimit value x"},
+      {"setoption name Hash value 16"},
+      {"quit"},
+  });
+  EXPECT_EQ(chess::Level, 3);
+  EXPECT_EQ(chess::NodeLimit, 10000);
+  EXPECT_EQ(chess::SelectiveDepth, 6);
+  EXPECT_EQ(chess::QuietLimit, 1);
+  const Lines_ expected = {
+      "info string option Level takes a number from 1 to 9; it stays 3",
+      "info string option SelectiveDepth takes a number from 0 to 15; it stays 6",
+      "info string option QuietLimit takes a number from 0 to 1; it stays 1",
+      "info string unknown option 'Hash'",
+  };
+  EXPECT_EQ(lines, expected);
+}
+
+TEST(UciProtocol, EverySessionStartsWithTheProgramSettings) {
+  Lines({{"setoption name Level value 2"}, {"setoption name SelectiveDepth value 1"}, {"quit"}});
+  Lines({{"quit"}});
+  EXPECT_EQ(chess::Level, 9);
+  EXPECT_EQ(chess::SelectiveDepth, 4);
+  EXPECT_EQ(chess::QuietLimit, 0);
+}
+
+TEST(UciProtocol, PerftPrintsOneLinePerRootMoveAndTheTotal) {
+  const Lines_ lines = Lines({{"position startpos"}, {"go perft 3"}, {"go perft 0"}, {"quit"}});
+  ASSERT_EQ(lines.size(), 22u);
+  EXPECT_EQ(lines[0], "b1a3: 400");
+  EXPECT_EQ(Starting(lines, "e2e4: ").at(0), "e2e4: 600");
+  EXPECT_EQ(lines[20], "Nodes searched: 8902");
+  EXPECT_EQ(lines[21], "Nodes searched: 1");
+}
+
+TEST(UciProtocol, PerftCountsThePromotionsTheEngineGenerates) {
+  // The generator makes queen and knight promotions only.
+  const Lines_ lines = Lines({{"position fen 8/P7/8/8/8/8/8/k6K w - - 0 1"}, {"go perft 1"}, {"quit"}});
+  EXPECT_EQ(Starting(lines, "a7a8q: ").size(), 1u);
+  EXPECT_EQ(Starting(lines, "a7a8n: ").size(), 1u);
+  EXPECT_EQ(lines.back(), "Nodes searched: 5");
+}
+
+}  // namespace
+}  // namespace ucitest
