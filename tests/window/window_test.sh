@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# chess in a window on a virtual X server: keys typed with xdotool, the
+# window captured with xwd and compared pixel for pixel (after scaling) with
+# the headless device's screen after the same keys. Exit status 77 (skipped)
+# without the window device or without Xvfb, xdotool and xwd.
+# Usage: window_test.sh <bin folder> <window_reference> <capture_compare> <window built: 0|1>
+#        [--screenshot out.png]   also saves the window after level 1 and e2e4
+set -u
+bin=$1 reference=$2 compare=$3 built=$4
+shift 4
+screenshot=""
+[ "${1:-}" = --screenshot ] && screenshot=$(realpath -m "$2")
+
+skip() {
+  echo "skipped: $*"
+  exit 77
+}
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+[ "$built" = 1 ] || skip "chess is built without the window device (no SDL2)"
+for tool in Xvfb xdotool xwd; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+done
+
+work=$(mktemp -d)
+xvfb="" chess=""
+cleanup() {
+  [ -n "$chess" ] && kill "$chess" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$bin/pset.dat" "$bin/logo.dat" "$work/" || fail "no picture files in $bin"
+cd "$work" || exit 1
+
+# A server of its own on the first free display number.
+Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp 3>display.txt >xvfb.log 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s display.txt ] && break
+  sleep 0.1
+done
+[ -s display.txt ] || fail "Xvfb did not start: $(cat xvfb.log)"
+export DISPLAY=":$(head -n 1 display.txt)"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+# A silent audio device: the bell neither sounds nor flashes the picture.
+export SDL_AUDIODRIVER=dummy
+# Leaks of the X and SDL libraries are not the program's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# Ways to keep the terminal on a desktop: without a terminal around it, the
+# program then refuses to start (status 1) instead of opening the window.
+for setting in "DISPLAY=" "SDL_VIDEODRIVER=dummy" "SDL_VIDEODRIVER=offscreen" "DISPLAY=:999999"; do
+  env "$setting" timeout 20 "$bin/chess" </dev/null >terminal.log 2>&1
+  status=$?
+  [ "$status" = 1 ] && grep -q "needs a terminal" terminal.log ||
+    fail "with $setting chess did not keep to the terminal (status $status): $(cat terminal.log)"
+done
+echo "the terminal is kept with DISPLAY=, SDL_VIDEODRIVER=dummy or offscreen, and an unreachable display"
+
+"$bin/chess" >chess.log 2>&1 &
+chess=$!
+window=$(timeout 30 xdotool search --sync --name '^chess$' 2>/dev/null | head -n 1)
+[ -n "$window" ] || fail "no window appeared; chess said: $(cat chess.log)"
+# There is no window manager to give the window the keyboard.
+xdotool windowfocus --sync "$window"
+
+# Waits until the window shows what the headless device shows after the keys
+# in the file $1, at scale factor $2.
+expect_screen() {
+  "$reference" "$1" expected.png || fail "the headless run of $1 failed"
+  for _ in $(seq 100); do
+    if xwd -silent -id "$window" -out window.xwd 2>/dev/null &&
+      "$compare" window.xwd expected.png --factor "$2" >compare.log; then
+      cat compare.log
+      return 0
+    fi
+    sleep 0.1
+  done
+  cat compare.log
+  [ -n "${WINDOW_TEST_KEEP:-}" ] && cp window.xwd expected.png "$WINDOW_TEST_KEEP/"
+  fail "the window does not show the screen of $1"
+}
+
+# Level 1, then German letters and a Backspace on the move line.
+printf 's\r1\r\x84\xE1x\b\x99' >keys1
+xdotool type --delay 20 s
+xdotool key --delay 20 Return 1 Return adiaeresis ssharp x BackSpace shift+odiaeresis
+expect_screen keys1 2
+
+if [ -n "$screenshot" ]; then
+  printf 's\r1\re2e4\r' >keys2
+  xdotool key --delay 20 Escape
+else
+  # Refused input (with the bell), then a move the computer answers.
+  printf 's\r1\r\x84\xE1x\b\x99\re2e4\r' >keys2
+  xdotool key --delay 20 Return
+fi
+xdotool type --delay 20 e2e4
+xdotool key Return
+expect_screen keys2 2
+if [ -n "$screenshot" ]; then
+  "$compare" window.xwd expected.png --save "$screenshot" >/dev/null || fail "cannot save $screenshot"
+  echo "saved $screenshot"
+fi
+
+# Resized: the largest whole factor that fits, centred on black.
+xdotool windowmove --sync "$window" 0 0
+xdotool windowsize --sync "$window" 1390 1000
+expect_screen keys2 2
+xdotool windowsize --sync "$window" 700 500
+expect_screen keys2 1
+
+# Control-C ends the program at once with the break status.
+xdotool key ctrl+c
+for _ in $(seq 100); do
+  kill -0 "$chess" 2>/dev/null || break
+  sleep 0.1
+done
+wait "$chess"
+status=$?
+chess=""
+[ "$status" = 130 ] || fail "Control-C ended chess with status $status, not 130; it said: $(cat chess.log)"
+echo "Control-C ended chess with status 130"
+echo "window test passed"
