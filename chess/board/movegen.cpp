@@ -31,6 +31,25 @@ struct ListWriter {
   }
 };
 
+// Whether square is next to the king of colour. The king's destination of a
+// castling is not tested for attacks; this keeps a castling king from ending
+// beside the other king, which no later generation would report as illegal.
+bool NextToKing(int square, uint8_t colour) {
+  switch (kingSquare[colour] - square) {
+    case 1:
+    case -1:
+    case 9:
+    case -9:
+    case 10:
+    case -10:
+    case 11:
+    case -11:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Castling of the side to move, king's side first; rights are trusted as the
 // make-move step keeps them consistent with the placement.
 void AddCastling(ListWriter& out, uint8_t side, uint8_t rights) {
@@ -38,12 +57,13 @@ void AddCastling(ListWriter& out, uint8_t side, uint8_t rights) {
   const uint8_t enemy = 1 - side;
   const int e = base + 5;
   if ((rights & 1) != 0 && board[base + 6].kind == Empty && board[base + 7].kind == Empty &&
-      !IsAttacked(int16_t(e), enemy) && !IsAttacked(int16_t(base + 6), enemy)) {
+      !IsAttacked(int16_t(e), enemy) && !IsAttacked(int16_t(base + 6), enemy) &&
+      !NextToKing(base + 7, enemy)) {
     out.Quiet(e, base + 7, CastleShort);
   }
   if ((rights & 2) != 0 && board[base + 4].kind == Empty && board[base + 3].kind == Empty &&
       board[base + 2].kind == Empty && !IsAttacked(int16_t(e), enemy) &&
-      !IsAttacked(int16_t(base + 4), enemy)) {
+      !IsAttacked(int16_t(base + 4), enemy) && !NextToKing(base + 3, enemy)) {
     out.Quiet(e, base + 3, CastleLong);
   }
 }

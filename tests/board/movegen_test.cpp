@@ -132,6 +132,32 @@ TEST(GenerateMoves, CastlingTests) {
   }
 }
 
+// A castling king never ends beside the other king: no later generation
+// would report that as a king capture. The rights are trusted as they stand.
+TEST(GenerateMoves, CastlingNeverEndsNextToTheOtherKing) {
+  const struct {
+    const char* fen;
+    bool shortCastle;
+    bool longCastle;
+  } cases[] = {
+      {"8/8/8/8/8/8/7k/R3K3 w - -", false, true},   // g1 next to h2
+      {"8/8/8/8/8/8/1k6/4K2R w - -", true, false},  // c1 next to b2
+      {"r3k3/1K6/8/8/8/8/8/8 b - -", true, false},  // c8 next to b7
+  };
+  for (const auto& c : cases) {
+    Load(c.fen);
+    castlingRights = {3, 3};
+    bool foundShort = false;
+    bool foundLong = false;
+    for (const Move& m : Walk(Generate().list)) {
+      foundShort |= m.type == CastleShort;
+      foundLong |= m.type == CastleLong;
+    }
+    EXPECT_EQ(foundShort, c.shortCastle) << c.fen;
+    EXPECT_EQ(foundLong, c.longCastle) << c.fen;
+  }
+}
+
 TEST(GenerateMoves, KingCaptureReports255) {
   struct Case {
     const char* fen;
