@@ -1,5 +1,6 @@
 // The window device: the frame buffer shown in a desktop window through SDL,
-// scaled by a whole factor, keys taken from the window.
+// scaled by a whole factor, keys taken from the window. Only the parts of the
+// screen that changed are drawn into the window's surface and sent on.
 #pragma once
 
 #include <SDL.h>
@@ -35,10 +36,10 @@ class WindowDevice : public Device {
   // the active device; false (with SDL shut down again) when none does.
   bool Start(const WindowChoice& choice);
 
-  void ScreenCleared() override { pictureChanged = true; }
-  void ImagePut(int, int, const uint8_t*, bool) override { pictureChanged = true; }
-  void RectangleDrawn(int, int, int, int) override { pictureChanged = true; }
-  void CellDrawn(int, int) override { pictureChanged = true; }
+  void ScreenCleared() override { MarkAllChanged(); }
+  void ImagePut(int x, int y, const uint8_t* image, bool inverted) override;
+  void RectangleDrawn(int left, int top, int right, int bottom) override;
+  void CellDrawn(int column, int row) override;
   void Bell() override;
   bool KeyWaiting() override;
   uint8_t ReadKey() override;
@@ -63,21 +64,35 @@ class WindowDevice : public Device {
   void PresentIfDue(long long now, bool idle);
   void HandleEvent(const SDL_Event& event);
   void PushKey(const uint8_t* key, int length);
+  // Notes pixels (left, top) to (right, bottom) of the screen as changed.
+  void MarkChanged(int left, int top, int right, int bottom);
+  void MarkAllChanged() { MarkChanged(0, 0, ScreenWidth - 1, ScreenHeight - 1); }
+  // Draws the changed parts into the window surface at the current scale
+  // and returns the window rectangles they cover.
+  int DrawChanges(SDL_Surface* surface, SDL_Rect* changed);
 
   bool active = false;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
   BellTone tone;
   int factor = 1;
 
-  // The frame buffer changed since it was last put into the texture; the
-  // window needs showing again (exposed, resized).
+  // The surface the picture was last drawn into, its size and the
+  // palette in its pixel format.
+  SDL_Surface* surface = nullptr;
+  int surfaceWidth = 0, surfaceHeight = 0;
+  std::array<uint32_t, 16> colours{};
+
+  // Changed pixels of the screen since they were last drawn, as a column
+  // range for each band of BandHeight rows (left > right: unchanged).
+  static constexpr int BandHeight = CellHeight;
+  static constexpr int Bands = ScreenHeight / BandHeight;
+  std::array<int, Bands> changedLeft{};
+  std::array<int, Bands> changedRight{};
   bool pictureChanged = true;
+  // The whole window needs showing again (exposed).
   bool windowStale = true;
   bool flashing = false;
   long long flashEnd = 0;
-  std::array<uint32_t, ScreenWidth * ScreenHeight> pixels{};
 
   uint8_t keys[256] = {};
   int keyStart = 0;
