@@ -1,15 +1,19 @@
-// The endgame table browser: reads its tables from the current directory and talks on the
-// standard streams, through the terminal when there is one.
+// The endgame table browser: reads its tables from the current directory (or else from
+// its installed data folder) and talks on the standard streams, through the terminal when
+// there is one.
 #include <unistd.h>
 
 #include <iostream>
 #include <memory>
 
+#include "datafolders.h"
 #include "program.h"
+#include "tables.h"
 #include "terminal.h"
 
 int main() {
   std::ios::sync_with_stdio(false);
+  endgamebase::SpareTableFolders = endgamebase::InstalledTableFolders();
   std::unique_ptr<endgamebase::InputSource> input;
   if (isatty(STDIN_FILENO)) {
     input = std::make_unique<endgamebase::TerminalInput>();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "squares.h"
@@ -9,8 +10,24 @@
 namespace endgamebase {
 namespace {
 
-std::ifstream OpenTableFile(const std::string& name) {
+bool IsRegularFile(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+// The file in TableFolder, or else in the first spare folder that has it.
+std::string TablePath(const std::string& name) {
   const std::string path = TableFolder.empty() ? name : TableFolder + "/" + name;
+  if (IsRegularFile(path)) return path;
+  for (const std::string& folder : SpareTableFolders) {
+    const std::string spare = folder + "/" + name;
+    if (IsRegularFile(spare)) return spare;
+  }
+  return path;
+}
+
+std::ifstream OpenTableFile(const std::string& name) {
+  const std::string path = TablePath(name);
   errno = 0;
   std::ifstream file(path, std::ios::binary);
   if (!file) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace endgamebase {
 
@@ -23,6 +24,9 @@ inline Table PromotionTableBlack;
 
 // Folder the table files are read from; empty for the current directory.
 inline std::string TableFolder;
+// Folders tried in order for a table file that is not in TableFolder; the
+// program sets them to its installed data folders, tests leave them empty.
+inline std::vector<std::string> SpareTableFolders;
 
 // A table file that is missing, unreadable or too short; the text names the file.
 struct TableFileError : std::runtime_error {

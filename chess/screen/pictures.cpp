@@ -1,8 +1,8 @@
 #include "screen/pictures.h"
 
 #include "board/position.h"
+#include "platform/datafiles.h"
 #include "platform/display.h"
-#include "platform/dosfile.h"
 #include "screen/layout.h"
 #include "screen/text.h"
 
@@ -10,11 +10,10 @@ namespace chess {
 
 namespace {
 
-// Reads a whole picture file; every failure ends the program in the file layer.
+// Reads a whole picture file, from drive A: or else from the program's data
+// folder; every failure ends the program in the file layer.
 void ReadPictureFile(std::string_view name, uint8_t* buffer, std::size_t size) {
-  const platform::FileHandle handle = platform::OpenFile(name);
-  platform::ReadBlock(handle, buffer, size);
-  platform::CloseFile(handle);
+  platform::ReadDataFile(name, buffer, size);
 }
 
 const uint8_t* PieceImage(int index) { return pieceImages.data() + PieceImageSize * index; }

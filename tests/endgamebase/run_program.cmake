@@ -4,6 +4,10 @@
 if(EXPECT STREQUAL "without_tables")
   file(REMOVE_RECURSE ${FOLDER})
   file(MAKE_DIRECTORY ${FOLDER})
+  # A copy of the program in the empty folder: it also looks for its tables in its own folder.
+  file(COPY ${PROGRAM} DESTINATION ${FOLDER})
+  get_filename_component(program_name ${PROGRAM} NAME)
+  set(PROGRAM ${FOLDER}/${program_name})
   set(script "1")
 else()
   set(script "1e1\ne2\ne8\n\n")

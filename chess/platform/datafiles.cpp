@@ -1,0 +1,93 @@
+#include "platform/datafiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "platform/dos_errors.h"
+#include "platform/dos_names.h"
+#include "platform/dosfile.h"
+#include "platform/program_exit.h"
+
+namespace chess::platform {
+
+namespace {
+
+// Folder of the running executable, without a trailing slash; empty when the
+// host does not tell.
+std::string ProgramFolder() {
+  std::array<char, 4096> path{};
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+  if (length <= 0) return {};
+  std::string folder(path.data(), static_cast<std::size_t>(length));
+  const std::size_t slash = folder.rfind('/');
+  if (slash == std::string::npos) return {};
+  return folder.substr(0, slash);
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+[[noreturn]] void DataFileError(std::string_view operation, std::string_view dosName, int code) {
+  std::string message(operation);
+  message += dosName;
+  message += ". Dos Error Code ";
+  message += std::to_string(code);
+  EndProgramWithMessage(message);
+}
+
+// Reads exactly size bytes of a host file outside drive A:.
+void ReadHostFile(const std::string& path, std::string_view dosName, void* buffer, std::size_t size) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) DataFileError("Open : ", dosName, DosErrorCode(errno, false));
+  auto* bytes = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = read(fd, bytes + done, size - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      const int code = got < 0 ? DosErrorCode(errno, false) : DosReadFault;
+      close(fd);
+      DataFileError("RdBin : ", dosName, code);
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  close(fd);
+}
+
+}  // namespace
+
+std::vector<std::string> DataFolders() {
+  const std::string folder = ProgramFolder();
+  if (folder.empty()) return {};
+  return {folder + "/../share/doschess", folder};
+}
+
+std::string FallbackDataPath(std::string_view dosName) {
+  if (FileExists(dosName)) return {};
+  const HostName name = ResolveDosName(dosName);
+  if (name.error != 0) return {};
+  for (const std::string& folder : DataFolders()) {
+    const std::string path = folder + "/" + name.path;
+    if (IsRegularFile(path)) return path;
+  }
+  return {};
+}
+
+void ReadDataFile(std::string_view dosName, void* buffer, std::size_t size) {
+  const std::string fallback = FallbackDataPath(dosName);
+  if (!fallback.empty()) {
+    ReadHostFile(fallback, dosName, buffer, size);
+    return;
+  }
+  const FileHandle handle = OpenFile(dosName);
+  ReadBlock(handle, buffer, size);
+  CloseFile(handle);
+}
+
+}  // namespace chess::platform

@@ -1,0 +1,81 @@
+#!/bin/sh
+# Installs the build into a fresh prefix and starts both programs from
+# another folder by their installed names: endgamebase with a script on its
+# standard input, chess in a detached 80x30 tmux session.
+# Usage: install_check.sh BUILD-FOLDER WORK-FOLDER
+set -u
+build=$1 work=$2
+prefix=$work/prefix
+fail() { echo "FAIL: $*"; exit 1; }
+
+rm -rf "$work" && mkdir -p "$work/elsewhere" || exit 1
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install"; }
+for file in bin/chess bin/endgamebase bin/pos2fen bin/fen2pos bin/gam2pgn bin/pgn2gam bin/perft \
+    share/doschess/pset.dat share/doschess/logo.dat share/doschess/kbk_m_w.dat share/doschess/kbk_m_s.dat \
+    share/doschess/kbk_c_w.dat share/doschess/kbk_c_s.dat share/doschess/kdk_w.dat share/doschess/kdk_s.dat \
+    share/doschess/ktk_w.dat share/doschess/ktk_s.dat share/doc/doschess/README.md \
+    share/man/man6/chess.6 share/man/man6/endgamebase.6 share/man/man6/pos2fen.6; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+PATH=$prefix/bin:$PATH
+export PATH
+cd "$work/elsewhere" || exit 1
+
+# endgamebase: one K+P position, then back to the menu and out.
+printf '1e1\ne2\ne8\n\n\n4' | endgamebase >session.txt 2>errors.txt
+status=$?
+[ $status -eq 0 ] || { cat errors.txt; fail "endgamebase ended with status $status"; }
+grep -q "Stellung: wKe1 wBe2 sKe8" session.txt || { cat session.txt; fail "endgamebase did not analyse the position"; }
+grep -q "Matt in" session.txt || fail "endgamebase found no distance to mate"
+
+# A table file in the current directory comes before the installed one.
+mkdir -p "$work/own" && head -c 100 "$prefix/share/doschess/kbk_c_w.dat" >"$work/own/kbk_c_w.dat"
+(cd "$work/own" && printf '4' | endgamebase >/dev/null 2>errors.txt)
+status=$?
+[ $status -eq 1 ] && grep -q "kbk_c_w.dat is too short" "$work/own/errors.txt" ||
+  fail "endgamebase did not read the short table of the current directory (status $status)"
+
+# chess: the title screen with its version, then the command x.
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIP: tmux is not available"
+  exit 77
+fi
+socket=install-check-$$
+tmux -L "$socket" new-session -d -x 80 -y 30 -c "$work/elsewhere" \
+  "env -u DISPLAY -u WAYLAND_DISPLAY PATH='$PATH' chess 2>chess_errors.txt; echo \$? >chess_status; sleep 30" ||
+  fail "tmux did not start"
+shown=no
+for _ in $(seq 1 100); do
+  if tmux -L "$socket" capture-pane -p >screen.txt 2>/dev/null && grep -q "Version 1.24a" screen.txt; then
+    shown=yes
+    break
+  fi
+  sleep 0.2
+done
+if [ $shown = yes ]; then
+  tmux -L "$socket" send-keys x Enter
+  for _ in $(seq 1 100); do
+    [ -s chess_status ] && break
+    sleep 0.2
+  done
+fi
+tmux -L "$socket" kill-server 2>/dev/null
+[ $shown = yes ] || { cat screen.txt chess_errors.txt 2>/dev/null; fail "chess did not show Version 1.24a"; }
+[ -s chess_status ] || fail "chess did not end after x"
+[ "$(cat chess_status)" = 0 ] || { cat chess_errors.txt; fail "chess ended with status $(cat chess_status)"; }
+# A copy of chess in a folder of its own finds its picture files nowhere.
+mkdir -p "$work/alone" && cp "$prefix/bin/chess" "$work/alone/" || exit 1
+tmux -L "$socket" new-session -d -x 80 -y 30 -c "$work/alone" \
+  "env -u DISPLAY -u WAYLAND_DISPLAY ./chess 2>errors.txt; echo \$? >status; sleep 30" || fail "tmux did not start"
+for _ in $(seq 1 100); do
+  [ -s "$work/alone/status" ] && break
+  sleep 0.2
+done
+tmux -L "$socket" kill-server 2>/dev/null
+[ "$(cat "$work/alone/status" 2>/dev/null)" = 1 ] || fail "chess without picture files did not end with status 1"
+grep -q "Open : pset.dat. Dos Error Code 2" "$work/alone/errors.txt" ||
+  fail "chess without picture files: $(cat "$work/alone/errors.txt")"
+
+[ -z "$(ls -A "$work/elsewhere" | grep -v -e screen.txt -e session.txt -e errors.txt -e chess_status -e chess_errors.txt)" ] ||
+  fail "files were left in the working folder: $(ls -A "$work/elsewhere")"
+echo "installed programs started from $work/elsewhere"

@@ -1,0 +1,55 @@
+#include "legalmoves.h"
+
+#include <string>
+
+#include "board/attack.h"
+#include "board/movegen.h"
+#include "control/legality.h"
+
+namespace chess::convert {
+
+namespace {
+
+void Collect(const Move& move, std::vector<Move>& moves) {
+  if (move.tried != 0) return;
+  moves.push_back(move);
+  if (move.type == PromoteQueen) {
+    moves.push_back({move.from, move.to, PromoteRook, 0});
+    moves.push_back({move.from, move.to, PromoteBishop, 0});
+  }
+}
+
+}  // namespace
+
+std::vector<Move> LegalMoves() {
+  int16_t kingMoveCount = 0;
+  GenerateMoves(RootMoves, RootCount, kingMoveCount);
+  std::vector<Move> moves;
+  if (RootCount == 255) return moves;
+  checkmoves();
+  for (int i = 0; i < MoveListSize && RootMoves[i].from != 0; ++i) Collect(RootMoves[i], moves);
+  for (int i = QuietStart; i >= 0 && RootMoves[i].from != 0; --i) Collect(RootMoves[i], moves);
+  return moves;
+}
+
+bool InCheck() { return IsAttacked(kingSquare[sideToMove], sideNotToMove); }
+
+bool KingCapturable() { return IsAttacked(kingSquare[sideNotToMove], sideToMove); }
+
+std::string CoordinateText(const Move& move) {
+  std::string text{FileLetter(move.from), RankDigit(move.from), FileLetter(move.to), RankDigit(move.to)};
+  switch (move.type) {
+    case PromoteQueen:
+      return text + 'q';
+    case PromoteRook:
+      return text + 'r';
+    case PromoteBishop:
+      return text + 'b';
+    case PromoteKnight:
+      return text + 'n';
+    default:
+      return text;
+  }
+}
+
+}  // namespace chess::convert
