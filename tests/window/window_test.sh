@@ -4,10 +4,13 @@
 # the headless device's screen after the same keys. Exit status 77 (skipped)
 # without the window device or without Xvfb, xdotool and xwd.
 # Usage: window_test.sh <bin folder> <window_reference> <capture_compare> <window built: 0|1>
-#        [--screenshot out.png]   also saves the window after level 1 and e2e4
+#        <send_close or -> [--screenshot out.png]
+# --screenshot also saves the window after level 1 and e2e4.
 set -u
-bin=$1 reference=$2 compare=$3 built=$4
-shift 4
+bin=$(realpath -m "$1") reference=$(realpath -m "$2") compare=$(realpath -m "$3") built=$4
+send_close=$5
+[ "$send_close" != - ] && send_close=$(realpath -m "$send_close")
+shift 5
 screenshot=""
 [ "${1:-}" = --screenshot ] && screenshot=$(realpath -m "$2")
 
@@ -61,12 +64,30 @@ for setting in "DISPLAY=" "SDL_VIDEODRIVER=dummy" "SDL_VIDEODRIVER=offscreen" "D
 done
 echo "the terminal is kept with DISPLAY=, SDL_VIDEODRIVER=dummy or offscreen, and an unreachable display"
 
-"$bin/chess" >chess.log 2>&1 &
-chess=$!
-window=$(timeout 30 xdotool search --sync --name '^chess$' 2>/dev/null | head -n 1)
-[ -n "$window" ] || fail "no window appeared; chess said: $(cat chess.log)"
-# There is no window manager to give the window the keyboard.
-xdotool windowfocus --sync "$window"
+# Starts chess and waits for its window.
+start_chess() {
+  "$bin/chess" >chess.log 2>&1 &
+  chess=$!
+  window=$(timeout 30 xdotool search --sync --name '^chess$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] || fail "no window appeared; chess said: $(cat chess.log)"
+  # There is no window manager to give the window the keyboard.
+  xdotool windowfocus --sync "$window"
+}
+
+# Waits until chess has ended and checks its status ($1), named by $2.
+expect_end() {
+  for _ in $(seq 100); do
+    kill -0 "$chess" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$chess"
+  local status=$?
+  chess=""
+  [ "$status" = "$1" ] || fail "$2 ended chess with status $status, not $1; it said: $(cat chess.log)"
+  echo "$2 ended chess with status $1"
+}
+
+start_chess
 
 # Waits until the window shows what the headless device shows after the keys
 # in the file $1, at scale factor $2.
@@ -85,16 +106,19 @@ expect_screen() {
   fail "the window does not show the screen of $1"
 }
 
-# Level 1, then German letters and a Backspace on the move line.
-printf 's\r1\r\x84\xE1x\b\x99' >keys1
-xdotool type --delay 20 s
-xdotool key --delay 20 Return 1 Return adiaeresis ssharp x BackSpace shift+odiaeresis
-expect_screen keys1 2
-
 if [ -n "$screenshot" ]; then
+  # Level 1, then a move the computer answers.
+  printf 's\r1\r' >keys1
   printf 's\r1\re2e4\r' >keys2
-  xdotool key --delay 20 Escape
+  xdotool type --delay 20 s
+  xdotool key --delay 20 Return 1 Return
+  expect_screen keys1 2
 else
+  # Level 1, then German letters and a Backspace on the move line.
+  printf 's\r1\r\x84\xE1x\b\x99' >keys1
+  xdotool type --delay 20 s
+  xdotool key --delay 20 Return 1 Return adiaeresis ssharp x BackSpace shift+odiaeresis
+  expect_screen keys1 2
   # Refused input (with the bell), then a move the computer answers.
   printf 's\r1\r\x84\xE1x\b\x99\re2e4\r' >keys2
   xdotool key --delay 20 Return
@@ -114,15 +138,16 @@ expect_screen keys2 2
 xdotool windowsize --sync "$window" 700 500
 expect_screen keys2 1
 
-# Control-C ends the program at once with the break status.
+# Control-C and Control-Break end the program at once with the break
+# status, closing the window with status 0.
 xdotool key ctrl+c
-for _ in $(seq 100); do
-  kill -0 "$chess" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$chess"
-status=$?
-chess=""
-[ "$status" = 130 ] || fail "Control-C ended chess with status $status, not 130; it said: $(cat chess.log)"
-echo "Control-C ended chess with status 130"
+expect_end 130 Control-C
+start_chess
+xdotool key ctrl+Pause
+expect_end 130 Control-Break
+if [ "$send_close" != - ]; then
+  start_chess
+  "$send_close" "$window" || fail "cannot ask the window to close"
+  expect_end 0 "Closing the window"
+fi
 echo "window test passed"
