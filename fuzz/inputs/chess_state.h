@@ -1,0 +1,54 @@
+// The module-level state of chess, put back to the program's start for each
+// input, and the parts of the position that moves must keep exact.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board/position.h"
+
+namespace chess::fuzz {
+
+// Headless device with an empty key script, the start position with an empty
+// record, the settings of the program's start but level 1, the search
+// forgotten and the loop in play mode. Pictures are loaded once.
+void ResetChessState();
+
+// Everything PlayMove, TakeBackMove, MakeMove and UnmakeMove keep.
+struct PositionState {
+  std::array<SquareContent, BoardSize> board;
+  uint8_t sideToMove;
+  uint8_t sideNotToMove;
+  std::array<uint8_t, 2> castlingRights;
+  int16_t enPassantPawn;
+  std::array<int16_t, 2> lastTarget;
+  std::array<int16_t, 2> kingSquare;
+  int16_t material;
+  bool operator==(const PositionState&) const = default;
+};
+PositionState CurrentState();
+void RestoreState(const PositionState& state);
+
+// An empty text when the border squares hold the border and every playing
+// square a piece or nothing; otherwise what is wrong.
+std::string CheckBoardFrame();
+
+// Runs body and returns the exit status it ended the program with, or -1
+// when it returned.
+template <typename Body>
+int ExitStatusOf(Body body);
+
+}  // namespace chess::fuzz
+
+#include "platform/program_exit.h"
+
+template <typename Body>
+int chess::fuzz::ExitStatusOf(Body body) {
+  try {
+    body();
+  } catch (const platform::ProgramExit& exit) {
+    return exit.status;
+  }
+  return -1;
+}
