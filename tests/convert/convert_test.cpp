@@ -327,7 +327,8 @@ TEST_F(Converters, Pgn2GamReadsTheMainLine) {
        "Nf3 "
        "(2. c3) d6) 2. Nf3! $1 Nc6?! ; a remark\n3. Bb5 a6 4. 0-0 1/2-1/2\n",
        {"e2e4", "e7e5", "g1f3", "b8c6", "f1b5", "a7a6", "e1g1"}},
-      {"no tags, no result, CRLF, squeezed numbers",
+      {"byte-order mark, no tags, no result, CRLF, squeezed numbers",
+       "\xEF\xBB\xBF"
        "1.d4\r\nd5 2.c4 dxc4\r\n",
        {"d2d4", "d7d5", "c2c4", "d5c4"}},
       {"promotions without '=' and with a lower-case piece",
@@ -376,6 +377,7 @@ TEST_F(Converters, Pgn2GamRefusesBadGames) {
       {"[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n*", "bad FEN tag"},
       {"[FEN \"4k3/8/8/8/8/8/8/4R1K1 w - - 0 1\"]\n*", "capture the opposing king"},
       {"[Variant \"Chess960\"]\n1. e4 *", "variant"},
+      {"[FEN \"R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1\"]\n1. Qxa2#", "beyond what the program can play"},
       {tooLong, "the game has 204 half-moves; a game file holds at most 201"},
       {blackFull, "the game has 201 half-moves; a game file holds at most 200 when Black begins"},
   };

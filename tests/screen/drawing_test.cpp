@@ -1,5 +1,6 @@
 // Board drawing and the picture files.
 #include <filesystem>
+#include <fstream>
 
 #include "board/position.h"
 #include "platform/display.h"
@@ -108,10 +109,13 @@ TEST_F(DrawingTest, VersionStandsOnBlackBesideTheTitlePicture) {
   }
 }
 
-TEST(PictureFilesTest, MissingPieceFileEndsTheProgram) {
+// The picture files of the current directory come first, so a short one
+// there ends the program even though the program's folder has whole ones.
+TEST(PictureFilesTest, ShortPieceFileEndsTheProgram) {
   const std::filesystem::path home = std::filesystem::current_path();
   const std::filesystem::path empty = std::filesystem::temp_directory_path() / "screen_tests_no_pictures";
   std::filesystem::create_directories(empty);
+  std::ofstream(empty / "pset.dat") << "short";
   std::filesystem::current_path(empty);
   headless::Use();
   int status = -1;

@@ -118,6 +118,7 @@ const std::string* FindTag(const PgnGame& game, std::string_view name) {
 
 bool ReadFirstGame(std::string_view text, PgnGame& game, std::string& error) {
   game = PgnGame{};
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark of UTF-8 files
   Reader reader(text);
   int depth = 0;  // of variations
   bool inMoves = false;
