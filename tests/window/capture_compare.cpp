@@ -31,15 +31,20 @@ uint32_t BigEndian32(const std::vector<uint8_t>& bytes, std::size_t offset) {
          static_cast<uint32_t>(bytes[offset + 2]) << 8 | bytes[offset + 3];
 }
 
-// A colour channel of a pixel by its mask, widened to 8 bits.
-uint8_t Channel(uint32_t pixel, uint32_t mask) {
-  if (mask == 0) return 0;
+// One colour channel of the pixels: where it stands and how wide it is.
+struct Channel {
   int shift = 0;
-  while (((mask >> shift) & 1) == 0) ++shift;
-  const uint32_t bits = mask >> shift;
-  const uint32_t value = (pixel >> shift) & bits;
-  return static_cast<uint8_t>(value * 255 / bits);
-}
+  uint32_t bits = 0;
+  explicit Channel(uint32_t mask) {
+    if (mask == 0) return;
+    while (((mask >> shift) & 1) == 0) ++shift;
+    bits = mask >> shift;
+  }
+  // The channel of a pixel widened to 8 bits.
+  uint8_t Of(uint32_t pixel) const {
+    return bits == 0 ? 0 : static_cast<uint8_t>(((pixel >> shift) & bits) * 255 / bits);
+  }
+};
 
 // Reads a TrueColor ZPixmap dump as xwd writes it (header fields big-endian,
 // pixels in the byte order the header gives).
@@ -72,6 +77,7 @@ bool ReadXwd(const char* path, Picture& picture) {
       start + lineBytes * picture.height > bytes.size())
     return false;
   const bool mostFirst = field(ByteOrder) == 1;
+  const Channel red(field(RedMask)), green(field(GreenMask)), blue(field(BlueMask));
   picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
@@ -82,9 +88,9 @@ bool ReadXwd(const char* path, Picture& picture) {
         pixel |= static_cast<uint32_t>(p[i]) << shift;
       }
       uint8_t* out = &picture.rgb[(static_cast<std::size_t>(y) * picture.width + x) * 3];
-      out[0] = Channel(pixel, field(RedMask));
-      out[1] = Channel(pixel, field(GreenMask));
-      out[2] = Channel(pixel, field(BlueMask));
+      out[0] = red.Of(pixel);
+      out[1] = green.Of(pixel);
+      out[2] = blue.Of(pixel);
     }
   }
   return true;
