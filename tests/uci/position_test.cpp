@@ -91,8 +91,11 @@ TEST(UciPosition, MoveListsLongerThanTheGameRecordWork) {
 
 TEST(UciPosition, APositionTheEngineCannotListIsRefusedWithItsMessage) {
   // More than 80 moves for White: the generator's overflow ends the engine.
-  const std::vector<std::string> lines = Lines(
-      {{"position fen QQQQQQQK/QQQQQQQ1/8/8/8/8/6pp/6bk w"}, {"d"}, {"go depth 1"}, {"isready"}, {"quit"}});
+  const std::vector<std::string> lines = Lines({{"position fen QQQQQQQK/QQQQQQQ1/8/8/8/8/6pp/6bk w"},
+                                                {"d"},
+                                                {"go depth 1"},
+                                                {"isready", 0, 1},
+                                                {"quit"}});
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0].rfind("info string engine: Error: Zu viele Z\xC3\xBCge!", 0), 0u) << lines[0];
   EXPECT_NE(lines[1].find("the position stays as it was"), std::string::npos) << lines[1];

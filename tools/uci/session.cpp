@@ -297,12 +297,14 @@ void Session::Search(const GoRequest& request) {
 
   std::string best = "0000";
   std::string ponder;
+  bool searching = false;
   device.BeginSearch(limits);
   try {
     FillRootMoves();
     if (RootCount > 0) {
       PrepareContinuation();
       StartReports(device, out);
+      searching = true;
       ComputerMove();
       StopReports();
       const Move played = GameRecord[RecordPos - 1].move;
@@ -311,16 +313,13 @@ void Session::Search(const GoRequest& request) {
       last = {true, current.base, current.moves, played};
     }
   } catch (const platform::ProgramExit&) {
+    // The engine ended inside the search (a move list overflowed deep in the
+    // tree): as after ESC, the best root move so far stands first in
+    // RootOrder, which the search keeps consistent at every moment.
     StopReports();
-    Refuse("the engine stopped its search; it forgets it and plays the first legal move");
+    Refuse("the engine ended its search; the best move so far is played and the search forgotten");
     ForgetSearch();
-    RestorePosition(current);
-    try {
-      FillRootMoves();
-      if (RootCount > 0) best = MoveText(RootMoves[RootOrder[0]]);
-    } catch (const platform::ProgramExit&) {
-      best = "0000";
-    }
+    if (searching && RootCount > 0) best = MoveText(RootMoves[RootOrder[0]]);
   }
   device.EndSearch();
   RestorePosition(current);

@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""A short match of chess-uci (UCI) against an xboard engine (CECP).
+
+Every game starts from one of a few short openings, each played twice with
+colours exchanged. Both engines play on the same clock (base seconds plus an
+increment per move); the script keeps the clocks, checks every move with its
+own rules (referee.py) and ends games by mate, stalemate, the fifty-move
+rule, threefold repetition, insufficient material or a length limit.
+
+    tools/uci/match.py --uci build/bin/chess-uci --xboard /usr/games/fairymax \
+        --games 20 --base 10 --inc 0.1
+
+Prints one line per game and then wins, draws and losses of chess-uci, with
+the illegal moves, crashes and time forfeits of each side.
+"""
+
+import argparse
+import os
+import queue
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import referee  # noqa: E402
+
+OPENINGS = [
+    "e2e4 e7e5",
+    "d2d4 d7d5",
+    "e2e4 c7c5",
+    "d2d4 g8f6 c2c4 e7e6",
+    "c2c4 e7e5",
+    "e2e4 e7e6 d2d4 d7d5",
+    "g1f3 d7d5 g2g3",
+    "e2e4 c7c6 d2d4 d7d5",
+    "d2d4 d7d5 c2c4 c7c6",
+    "e2e4 e7e5 g1f3 b8c6 f1b5",
+]
+MAX_PLIES = 400
+# Time a reply may take beyond the clock before it counts as lost on time.
+GRACE = 0.0
+
+
+class EngineGone(Exception):
+    pass
+
+
+class Engine:
+    """A program on pipes with a reader thread; lines wait in a queue."""
+
+    def __init__(self, command, log):
+        self.log = log
+        self.process = subprocess.Popen(
+            command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1
+        )
+        self.lines = queue.Queue()
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def read(self):
+        for line in self.process.stdout:
+            self.lines.put(line.rstrip("\n"))
+        self.lines.put(None)
+
+    def send(self, text):
+        if self.log:
+            self.log.write("> " + text + "\n")
+        try:
+            self.process.stdin.write(text + "\n")
+            self.process.stdin.flush()
+        except (BrokenPipeError, OSError):
+            raise EngineGone()
+
+    def expect(self, test, timeout):
+        """The first line for which test is true, or None after timeout."""
+        end = time.monotonic() + timeout
+        while True:
+            left = end - time.monotonic()
+            if left <= 0:
+                return None
+            try:
+                line = self.lines.get(timeout=left)
+            except queue.Empty:
+                return None
+            if line is None:
+                raise EngineGone()
+            if self.log:
+                self.log.write("< " + line + "\n")
+            if test(line):
+                return line
+
+    def close(self):
+        try:
+            self.process.stdin.close()
+        except OSError:
+            pass
+        try:
+            self.process.wait(timeout=2)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+class UciPlayer:
+    def __init__(self, command, log, options):
+        self.engine = Engine([command], log)
+        self.options = options
+        self.engine.send("uci")
+        if self.engine.expect(lambda l: l == "uciok", 10) is None:
+            raise EngineGone()
+        for name, value in options:
+            self.engine.send("setoption name %s value %s" % (name, value))
+
+    def new_game(self, opening):
+        self.engine.send("ucinewgame")
+        self.engine.send("isready")
+        if self.engine.expect(lambda l: l == "readyok", 10) is None:
+            raise EngineGone()
+
+    def opponent_moved(self, move):
+        pass
+
+    def think(self, moves, clocks, inc):
+        position = "position startpos" + (" moves " + " ".join(moves) if moves else "")
+        self.engine.send(position)
+        self.engine.send(
+            "go wtime %d btime %d winc %d binc %d" % (clocks[0] * 1000, clocks[1] * 1000, inc * 1000, inc * 1000)
+        )
+        return lambda timeout: self.parse(self.engine.expect(lambda l: l.startswith("bestmove"), timeout))
+
+    @staticmethod
+    def parse(line):
+        return None if line is None else (line.split() + ["0000"])[1]
+
+    def close(self):
+        try:
+            self.engine.send("quit")
+        except EngineGone:
+            pass
+        self.engine.close()
+
+
+class XboardPlayer:
+    def __init__(self, command, log, base, inc):
+        self.engine = Engine([command], log)
+        self.base, self.inc = base, inc
+        self.engine.send("xboard")
+        self.engine.send("protover 2")
+        self.engine.expect(lambda l: "done=1" in l, 10)
+
+    def new_game(self, opening):
+        e = self.engine
+        e.send("new")
+        e.send("easy")
+        minutes, seconds = divmod(int(self.base), 60)
+        e.send("level 0 %d:%02d %g" % (minutes, seconds, self.inc))
+        e.send("force")
+        for move in opening:
+            e.send(move)
+        e.send("ping 1")
+        if e.expect(lambda l: l == "pong 1", 10) is None:
+            raise EngineGone()
+
+    def opponent_moved(self, move):
+        self.engine.send(move)
+
+    def think(self, moves, clocks, inc):
+        white = len(moves) % 2 == 0
+        own, other = (clocks[0], clocks[1]) if white else (clocks[1], clocks[0])
+        self.engine.send("time %d" % max(0, own * 100))
+        self.engine.send("otim %d" % max(0, other * 100))
+        self.engine.send("go")
+        return lambda timeout: self.parse(self.engine.expect(lambda l: l.startswith("move "), timeout))
+
+    @staticmethod
+    def parse(line):
+        return None if line is None else line.split()[1]
+
+    def stop_thinking(self):
+        # After its move the engine would go on playing its side: back to force.
+        self.engine.send("force")
+
+    def close(self):
+        try:
+            self.engine.send("quit")
+        except EngineGone:
+            pass
+        self.engine.close()
+
+
+def play_game(players, opening, base, inc, counts):
+    """Plays one game; players[0] has White. Returns (score for White, reason)."""
+    position = referee.Position()
+    moves = []
+    for move in opening:
+        assert position.play(move), move
+        moves.append(move)
+    for player in players:
+        player.new_game(opening)
+    clocks = [float(base), float(base)]
+    while True:
+        result = position.result()
+        if result is not None:
+            return result
+        if len(moves) >= MAX_PLIES:
+            return (0.5, "length limit")
+        side = 0 if position.white else 1
+        player = players[side]
+        started = time.monotonic()
+        try:
+            wait = player.think(moves, [int(c * 1000) / 1000 for c in clocks], inc)
+            move = wait(clocks[side] + GRACE + 0.05)
+        except EngineGone:
+            counts[player.label]["crashes"] += 1
+            return (0.0 if side == 0 else 1.0, player.label + " crashed")
+        clocks[side] -= time.monotonic() - started
+        if move is None or clocks[side] < 0:
+            counts[player.label]["forfeits"] += 1
+            return (0.0 if side == 0 else 1.0, player.label + " lost on time")
+        if isinstance(player, XboardPlayer):
+            player.stop_thinking()
+        if not position.play(move):
+            counts[player.label]["illegal"] += 1
+            return (0.0 if side == 0 else 1.0, player.label + " played the illegal move " + move)
+        clocks[side] += inc
+        moves.append(move)
+        other = players[1 - side]
+        try:
+            other.opponent_moved(move)
+        except EngineGone:
+            counts[other.label]["crashes"] += 1
+            return (1.0 if side == 0 else 0.0, other.label + " crashed")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--uci", default="build/bin/chess-uci")
+    parser.add_argument("--xboard", default="/usr/games/fairymax")
+    parser.add_argument("--games", type=int, default=20)
+    parser.add_argument("--base", type=float, default=10.0, help="seconds per game and side")
+    parser.add_argument("--inc", type=float, default=0.1, help="seconds added per move")
+    parser.add_argument("--option", action="append", default=[], help="NAME=VALUE for chess-uci")
+    parser.add_argument("--log", help="file for the whole conversation")
+    args = parser.parse_args()
+
+    log = open(args.log, "w") if args.log else None
+    options = [tuple(o.split("=", 1)) for o in args.option]
+    counts = {label: {"illegal": 0, "crashes": 0, "forfeits": 0} for label in ("chess-uci", "xboard")}
+    wins = draws = losses = 0
+    uci = xboard = None
+    for game in range(args.games):
+        if uci is None:
+            uci = UciPlayer(args.uci, log, options)
+            uci.label = "chess-uci"
+        if xboard is None:
+            xboard = XboardPlayer(args.xboard, log, args.base, args.inc)
+            xboard.label = "xboard"
+        opening = OPENINGS[(game // 2) % len(OPENINGS)].split()
+        uci_white = game % 2 == 0
+        players = [uci, xboard] if uci_white else [xboard, uci]
+        try:
+            score, reason = play_game(players, opening, args.base, args.inc, counts)
+        except EngineGone:
+            score, reason = 0.5, "an engine went away between games"
+        own = score if uci_white else 1.0 - score
+        wins, draws, losses = wins + (own == 1.0), draws + (own == 0.5), losses + (own == 0.0)
+        print(
+            "game %2d  chess-uci %s  %s  %s"
+            % (game + 1, "white" if uci_white else "black", {1.0: "1-0", 0.5: "1/2", 0.0: "0-1"}[score], reason),
+            flush=True,
+        )
+        for player in (uci, xboard):
+            if player.engine.process.poll() is not None:
+                player.close()
+                if player is uci:
+                    uci = None
+                else:
+                    xboard = None
+    for player in (uci, xboard):
+        if player is not None:
+            player.close()
+    print("chess-uci: %d wins, %d draws, %d losses" % (wins, draws, losses))
+    for label, c in counts.items():
+        print("%s: %d illegal moves, %d crashes, %d time forfeits" % (label, c["illegal"], c["crashes"], c["forfeits"]))
+
+
+if __name__ == "__main__":
+    main()
