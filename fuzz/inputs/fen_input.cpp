@@ -23,12 +23,13 @@ std::string CheckRoundTrip() {
   return {};
 }
 
-// Counts the moves one ply deep the way the perft tool does and checks that
-// the position is unchanged afterwards.
+// Counts the leaves two plies deep the way the perft tool does and checks
+// that the position is unchanged afterwards, unless the generator ended the
+// program (as it does for kings side by side), which leaves it as it was.
 std::string CheckPerft() {
   if (perft::KingCapturable()) return {};
   const PositionState before = CurrentState();
-  ExitStatusOf([] { perft::CountLeaves(2); });
+  if (ExitStatusOf([] { perft::CountLeaves(2); }) != -1) return {};
   ply = 0;
   if (!(CurrentState() == before)) return "perft changed the position";
   return {};

@@ -1,0 +1,293 @@
+// soak [GAMES] [PLIES] [SEED]: the computer plays GAMES games of PLIES
+// record entries (default 120) against itself at
+// levels 1 and 2 from openings of up to six random moves; at random it takes
+// moves back and replays them. After every move the position must equal the
+// one a replay of the record from its start gives, each record entry must be
+// rewritten identically, the search's make/unmake must give the same
+// position and undo every legal move exactly. Prints the figures; exit
+// status 1 on the first difference.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/attack.h"
+#include "board/makemove.h"
+#include "board/position.h"
+#include "control/computermove.h"
+#include "control/legality.h"
+#include "control/mainloop.h"
+#include "control/record.h"
+#include "control/settings.h"
+#include "platform/headless.h"
+#include "platform/program_exit.h"
+#include "screen/pictures.h"
+#include "search/searchtables.h"
+
+namespace {
+
+using namespace chess;
+
+constexpr int MaxOpeningMoves = 6;
+
+struct State {
+  std::array<SquareContent, BoardSize> board;
+  uint8_t sideToMove;
+  uint8_t sideNotToMove;
+  std::array<uint8_t, 2> castlingRights;
+  int16_t enPassantPawn;
+  std::array<int16_t, 2> lastTarget;
+  std::array<int16_t, 2> kingSquare;
+  int16_t material;
+  bool operator==(const State&) const = default;
+};
+
+State Current() {
+  return {board, sideToMove, sideNotToMove, castlingRights, enPassantPawn, lastTarget, kingSquare, material};
+}
+
+void Restore(const State& state) {
+  board = state.board;
+  sideToMove = state.sideToMove;
+  sideNotToMove = state.sideNotToMove;
+  castlingRights = state.castlingRights;
+  enPassantPawn = state.enPassantPawn;
+  lastTarget = state.lastTarget;
+  kingSquare = state.kingSquare;
+  material = state.material;
+}
+
+// The record keeps the last target of the side that did not make a move
+// taken back; the other one is left as it was.
+State AfterTakeBack(State state) {
+  state.lastTarget[state.sideToMove] = 0;
+  return state;
+}
+
+bool SameEntry(const RecordEntry& a, const RecordEntry& b) {
+  return a.move.from == b.move.from && a.move.to == b.move.to && a.move.type == b.move.type &&
+         a.captured == b.captured && a.castlingBefore == b.castlingBefore &&
+         a.enPassantBefore == b.enPassantBefore;
+}
+
+struct Figures {
+  long games = 0;
+  long computerMoves = 0;
+  long openingMoves = 0;
+  long takeBacks = 0;
+  long replays = 0;
+  long recordReplays = 0;
+  long makeUnmakes = 0;
+  long mates = 0;
+  long stalemates = 0;
+};
+
+class Soak {
+ public:
+  Soak(uint32_t seed, int plies) : random(seed), plies(plies) {}
+  bool PlayGame(int game);
+  const Figures& Counts() const { return figures; }
+  const std::string& Failure() const { return failure; }
+
+ private:
+  bool Fail(const std::string& what) {
+    failure =
+        "game " + std::to_string(figures.games) + ", record index " + std::to_string(RecordPos) + ": " + what;
+    return false;
+  }
+  void NewGame(int game);
+  bool CheckPosition();
+  bool ReplayRecord();
+  bool ReplayWithMakeMove();
+  bool MakeUnmakeAll();
+  bool TakeBackSome();
+  // Records the state after a move played forward.
+  void Played() {
+    states.resize(RecordPos - RecordStart + 1);
+    states.back() = Current();
+    afterTakeBack = false;
+  }
+  bool SameAsNow(const State& state, const State& now) const {
+    return afterTakeBack ? AfterTakeBack(state) == AfterTakeBack(now) : state == now;
+  }
+
+  std::mt19937 random;
+  int plies;
+  Figures figures;
+  std::string failure;
+  // The state after each record index from RecordStart on, as playing the
+  // record forward gives it.
+  std::vector<State> states;
+  // The position was reached by taking moves back (see AfterTakeBack).
+  bool afterTakeBack = false;
+};
+
+void Soak::NewGame(int game) {
+  ClearBoard();
+  SetStartPosition();
+  GameRecord = {};
+  RecordPos = RecordEnd = RecordStart = 0;
+  Level = static_cast<int16_t>(1 + game % 2);
+  SelectiveDepth = static_cast<int16_t>(2 + game % 3);
+  QuietLimit = static_cast<int16_t>(game / 3 % 2);
+  SetLevel();
+  ForgetSearch();
+  LastScore = 0;
+  DrawBoard();
+  states.assign(1, Current());
+}
+
+// Replays the record from its start with PlayMove: every entry must be
+// written again as it was and the position must end as it is now.
+bool Soak::ReplayRecord() {
+  const State now = Current();
+  const int16_t end = RecordPos;
+  const std::array<RecordEntry, RecordSize> record = GameRecord;
+  Restore(states.front());
+  RecordPos = RecordStart;
+  while (RecordPos < end) {
+    PlayMove(record[RecordPos].move);
+    if (!SameEntry(GameRecord[RecordPos - 1], record[RecordPos - 1]))
+      return Fail("replay wrote another entry");
+    if (!(Current() == states[RecordPos - RecordStart]))
+      return Fail("replay passed through another position");
+  }
+  ++figures.recordReplays;
+  if (!SameAsNow(Current(), now)) return Fail("replay of the record ended in another position");
+  Restore(now);
+  return true;
+}
+
+// Replays the record from its start with the search's MakeMove: the board,
+// material, rights, en passant and king squares must come out the same.
+bool Soak::ReplayWithMakeMove() {
+  const State now = Current();
+  Restore(states.front());
+  for (int i = RecordStart; i < RecordPos; ++i) {
+    UndoRecord undo{};
+    ply = 0;
+    MakeMove(GameRecord[i].move, undo);
+  }
+  ply = 0;
+  const State made = Current();
+  Restore(now);
+  if (!SameAsNow(made, now)) return Fail("MakeMove from the start gives another position");
+  return true;
+}
+
+// Every legal move of the position made and unmade at the root.
+bool Soak::MakeUnmakeAll() {
+  const State before = Current();
+  const int16_t positionalBefore = positional;
+  for (int i = 0; i < RootCount; ++i) {
+    const Move move = RootMoves[RootOrder[i]];
+    UndoRecord undo{};
+    ply = 0;
+    MakeMove(move, undo);
+    UnmakeMove(move, undo);
+    ++figures.makeUnmakes;
+    if (!(Current() == before) || ply != 0) return Fail("make/unmake did not restore the position");
+  }
+  positional = positionalBefore;
+  return true;
+}
+
+bool Soak::CheckPosition() { return ReplayRecord() && ReplayWithMakeMove(); }
+
+// Takes back one to three moves as "z" does, each time comparing with the
+// position recorded for that index; then either replays them as "v" does or
+// leaves the game to go on from there.
+bool Soak::TakeBackSome() {
+  const int count = 1 + static_cast<int>(random() % 3);
+  for (int i = 0; i < count && RecordPos > RecordStart; ++i) {
+    TakeBackMove();
+    ++figures.takeBacks;
+    if (!(AfterTakeBack(Current()) == AfterTakeBack(states[RecordPos - RecordStart]))) {
+      return Fail("take-back did not restore the position");
+    }
+  }
+  ForgetSearch();
+  if (random() % 2 == 0) {
+    while (RecordPos < RecordEnd) {
+      PlayMove(GameRecord[RecordPos].move);
+      ++figures.replays;
+      if (!(Current() == states[RecordPos - RecordStart]))
+        return Fail("replay did not give the position again");
+    }
+  } else {
+    RecordEnd = RecordPos;
+    states.resize(RecordPos - RecordStart + 1);
+    afterTakeBack = true;
+  }
+  return true;
+}
+
+bool Soak::PlayGame(int game) {
+  NewGame(game);
+  const int opening = static_cast<int>(random() % (MaxOpeningMoves + 1));
+  while (RecordPos < plies) {
+    Regenerate();
+    if (RootCount == 0) {
+      ++(IsAttacked(kingSquare[sideToMove], sideNotToMove) ? figures.mates : figures.stalemates);
+      break;
+    }
+    if (!MakeUnmakeAll()) return false;
+    if (RecordPos < opening) {
+      PlayMove(RootMoves[RootOrder[random() % RootCount]]);
+      RecordEnd = RecordPos;
+      ++figures.openingMoves;
+    } else if (RecordPos > RecordStart && random() % 8 == 0) {
+      if (!TakeBackSome()) return false;
+      if (!CheckPosition()) return false;
+      continue;
+    } else {
+      ComputerMove();
+      ++figures.computerMoves;
+    }
+    Played();
+    if (!CheckPosition()) return false;
+  }
+  ++figures.games;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long games = 3;
+  int plies = 120;
+  uint32_t seed = 1;
+  if (argc > 1) std::from_chars(argv[1], argv[1] + std::string_view(argv[1]).size(), games);
+  if (argc > 2) std::from_chars(argv[2], argv[2] + std::string_view(argv[2]).size(), plies);
+  if (argc > 3) std::from_chars(argv[3], argv[3] + std::string_view(argv[3]).size(), seed);
+  plies = std::clamp(plies, 1, RecordSize - 1);
+  platform::headless::Use();
+  try {
+    LoadScreenData();
+  } catch (const platform::ProgramExit&) {
+    std::fprintf(stderr, "soak: run it in the folder of pset.dat and logo.dat\n");
+    return 2;
+  }
+  InitConstants();
+  Soak soak(seed, plies);
+  bool ok = true;
+  try {
+    for (long game = 0; game < games && ok; ++game) ok = soak.PlayGame(static_cast<int>(game));
+  } catch (const platform::ProgramExit& exit) {
+    std::fprintf(stderr, "soak: the program ended with status %d\n", exit.status);
+    ok = false;
+  }
+  const Figures& f = soak.Counts();
+  std::printf(
+      "games %ld (mates %ld, stalemates %ld), computer moves %ld, opening moves %ld, take-backs %ld, "
+      "replayed moves %ld, record replays %ld, make/unmake pairs %ld, differences %d\n",
+      f.games, f.mates, f.stalemates, f.computerMoves, f.openingMoves, f.takeBacks, f.replays,
+      f.recordReplays, f.makeUnmakes, ok ? 0 : 1);
+  if (!ok) std::fprintf(stderr, "soak: %s\n", soak.Failure().c_str());
+  return ok ? 0 : 1;
+}
