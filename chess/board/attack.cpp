@@ -6,41 +6,49 @@ namespace chess {
 
 namespace {
 
-// Whether the first non-empty square from square along step holds one of the
-// two given kinds of colour.
-inline bool SlideHits(int square, int step, uint8_t colour, uint8_t kindA, uint8_t kindB) {
-  int target = square + step;
-  while (board[target].kind == Empty) target += step;
-  const SquareContent content = board[target];
-  return content.colour == colour && (content.kind == kindA || content.kind == kindB);
+// Whether a piece of Colour on the line from square along Step attacks it:
+// the king or a pawn on the first square (pawns only where PawnSide), else
+// the first non-empty square holding slider or a queen.
+template <int Step, uint8_t Colour, bool PawnSide>
+inline bool LineHits(int square, Kind slider) {
+  int target = square + Step;
+  SquareContent content = board[target];
+  if (content.colour == Colour) {
+    const uint8_t kind = content.kind;
+    return kind == King || kind == slider || kind == Queen || (PawnSide && kind == Pawn);
+  }
+  while (content.kind == Empty) {
+    target += Step;
+    content = board[target];
+  }
+  return content.colour == Colour && (content.kind == slider || content.kind == Queen);
+}
+
+template <uint8_t Colour>
+bool AttackedBy(int square) {
+  // Pawns of Colour capture towards the far side: White ones from below.
+  constexpr int below = Colour == White ? -1 : 1;
+  const SquareContent knight = {Knight, Colour};
+  for (int d = 0; d < 8; ++d) {
+    if (board[square + directions[d]] == knight) return true;
+  }
+  return LineHits<9 * below, Colour, true>(square, Bishop) ||
+         LineHits<11 * below, Colour, true>(square, Bishop) ||
+         LineHits<-9 * below, Colour, false>(square, Bishop) ||
+         LineHits<-11 * below, Colour, false>(square, Bishop) || LineHits<10, Colour, false>(square, Rook) ||
+         LineHits<1, Colour, false>(square, Rook) || LineHits<-10, Colour, false>(square, Rook) ||
+         LineHits<-1, Colour, false>(square, Rook);
 }
 
 }  // namespace
 
-// Knights, diagonals, lines, pawns, king: this order is part of the design
-// and must not change.
+// The result is that of testing knights, diagonals, lines, pawns and the
+// king in this order; each line is walked once for its adjacent king or pawn
+// and its slider.
 bool IsAttacked(int16_t square, uint8_t colour) {
-  const SquareContent knight = {Knight, colour};
-  for (int d = 0; d < 8; ++d) {
-    if (board[square + directions[d]] == knight) return true;
-  }
-  for (int d = 8; d < 12; ++d) {
-    if (SlideHits(square, directions[d], colour, Bishop, Queen)) return true;
-  }
-  for (int d = 12; d < 16; ++d) {
-    if (SlideHits(square, directions[d], colour, Rook, Queen)) return true;
-  }
-  const SquareContent pawn = {Pawn, colour};
-  if (colour == White) {
-    if (board[square - 9] == pawn || board[square - 11] == pawn) return true;
-  } else if (colour == Black) {
-    if (board[square + 9] == pawn || board[square + 11] == pawn) return true;
-  }
-  const SquareContent king = {King, colour};
-  for (int d = 8; d < 16; ++d) {
-    if (board[square + directions[d]] == king) return true;
-  }
-  return false;
+  if (colour == White) return AttackedBy<White>(square);
+  if (colour == Black) return AttackedBy<Black>(square);
+  return false;  // no piece has another colour
 }
 
 }  // namespace chess

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "board/attack.h"
+#include "board/attackers.h"
+#include "board/boardscan.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
 #include "screen/layout.h"
@@ -52,18 +53,18 @@ bool NextToKing(int square, uint8_t colour) {
 
 // Castling of the side to move, king's side first; rights are trusted as the
 // make-move step keeps them consistent with the placement.
-void AddCastling(ListWriter& out, uint8_t side, uint8_t rights) {
+void AddCastling(ListWriter& out, const Attackers& attackers, uint8_t side, uint8_t rights) {
   const int base = side == White ? 20 : 90;  // square of file 0 on the home rank
   const uint8_t enemy = 1 - side;
   const int e = base + 5;
   if ((rights & 1) != 0 && board[base + 6].kind == Empty && board[base + 7].kind == Empty &&
-      !IsAttacked(int16_t(e), enemy) && !IsAttacked(int16_t(base + 6), enemy) &&
+      !AttackedFrom(attackers, e, enemy) && !AttackedFrom(attackers, base + 6, enemy) &&
       !NextToKing(base + 7, enemy)) {
     out.Quiet(e, base + 7, CastleShort);
   }
   if ((rights & 2) != 0 && board[base + 4].kind == Empty && board[base + 3].kind == Empty &&
-      board[base + 2].kind == Empty && !IsAttacked(int16_t(e), enemy) &&
-      !IsAttacked(int16_t(base + 4), enemy) && !NextToKing(base + 3, enemy)) {
+      board[base + 2].kind == Empty && !AttackedFrom(attackers, e, enemy) &&
+      !AttackedFrom(attackers, base + 4, enemy) && !NextToKing(base + 3, enemy)) {
     out.Quiet(e, base + 3, CastleLong);
   }
 }
@@ -129,14 +130,14 @@ bool AddPawnMoves(ListWriter& out, int s) {
 
 // King moves to squares not attacked by the opponent, tested with the king
 // still on its origin. Returns the number of moves generated.
-int GetKingMoves(ListWriter& out, uint8_t side, uint8_t enemy) {
+int GetKingMoves(ListWriter& out, const Attackers& attackers, uint8_t side, uint8_t enemy) {
   const int from = kingSquare[side];
   int generated = 0;
   for (int d = 8; d < 16; ++d) {
     const int to = from + directions[d];
     const SquareContent target = board[to];
     if (target.kind == Border || target.colour == side) continue;
-    if (IsAttacked(int16_t(to), enemy)) continue;
+    if (AttackedFrom(attackers, to, enemy)) continue;
     if (target.kind == King) {
       ShowMessageAndWait("Fehler in GetKingMoves");
       continue;
@@ -165,16 +166,29 @@ int GetKingMoves(ListWriter& out, uint8_t side, uint8_t enemy) {
   platform::EndProgram(1);
 }
 
+// The squares of the side's pieces in square order, and the opponent's
+// attackers, from one pass over the 64 playing squares.
+struct Placement {
+  std::array<uint8_t, 64> own;
+  int ownCount = 0;
+  Attackers attackers;
+};
+
 template <uint8_t Side>
-bool ScanPieces(ListWriter& out, int16_t& kingMoveCount) {
+void TakePlacement(Placement& placement) {
+  ForEachSquareOf(Side, [&](int s) { placement.own[placement.ownCount++] = uint8_t(s); });
+  ForEachSquareOf(1 - Side, [&](int s) { placement.attackers.Add(board[s].kind, s); });
+}
+
+template <uint8_t Side>
+bool AddPieces(ListWriter& out, const Placement& placement, int16_t& kingMoveCount) {
   constexpr uint8_t enemy = 1 - Side;
-  for (int s = 21; s <= 98; ++s) {
-    const SquareContent piece = board[s];
-    if (piece.colour != Side) continue;
+  for (int i = 0; i < placement.ownCount; ++i) {
+    const int s = placement.own[i];
     bool kingCapture = false;
-    switch (piece.kind) {
+    switch (board[s].kind) {
       case King:
-        kingMoveCount = int16_t(GetKingMoves(out, Side, enemy));
+        kingMoveCount = int16_t(GetKingMoves(out, placement.attackers, Side, enemy));
         break;
       case Knight:
         kingCapture = AddPieceMoves<false>(out, s, 0, 7, enemy);
@@ -199,6 +213,16 @@ bool ScanPieces(ListWriter& out, int16_t& kingMoveCount) {
   return false;
 }
 
+// Castling, then the pieces in square order. Returns true when the side to
+// move can capture the opposing king.
+template <uint8_t Side>
+bool AddCastlingAndPieces(ListWriter& out, int16_t& kingMoveCount) {
+  Placement placement;
+  TakePlacement<Side>(placement);
+  if (castlingRights[Side] != 0) AddCastling(out, placement.attackers, Side, castlingRights[Side]);
+  return AddPieces<Side>(out, placement, kingMoveCount);
+}
+
 }  // namespace
 
 // En passant, castling, then the pieces in square order; forcing moves from
@@ -216,10 +240,8 @@ void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount) {
     if (board[enPassantPawn + 1] == pawn) out.Forcing(enPassantPawn + 1, to, EnPassant);
     if (board[enPassantPawn - 1] == pawn) out.Forcing(enPassantPawn - 1, to, EnPassant);
   }
-  if (castlingRights[side] != 0) AddCastling(out, side, castlingRights[side]);
-
-  const bool kingCapture =
-      side == White ? ScanPieces<White>(out, kingMoveCount) : ScanPieces<Black>(out, kingMoveCount);
+  const bool kingCapture = side == White ? AddCastlingAndPieces<White>(out, kingMoveCount)
+                                         : AddCastlingAndPieces<Black>(out, kingMoveCount);
   if (kingCapture) {
     count = 255;
     return;

@@ -37,7 +37,10 @@ struct SideTotals {
   int kingScore = 0;
 };
 
-int PawnTerms(int square, uint8_t colour) {
+// The pawn terms that depend on the square alone; a pawn on its own second
+// rank in the d- or e-file also loses 20 when a piece of its colour stands
+// in front of it.
+constexpr int PawnSquareTerms(int square, uint8_t colour) {
   const int file = square % 10;
   const int rank = relativeRank[colour][square];
   int points = 0;
@@ -50,15 +53,18 @@ int PawnTerms(int square, uint8_t colour) {
   if (file == 4 || file == 5) {
     if (rank == 3) points += 35;
     if (rank >= 4) points += 40;
-    const int ahead = square + (colour == White ? 10 : -10);
-    if (rank == 2 && board[ahead].colour == colour) points -= 20;
   }
   return points;
 }
 
+constexpr bool PawnMayBeBlocked(int square, uint8_t colour) {
+  const int file = square % 10;
+  return (file == 4 || file == 5) && relativeRank[colour][square] == 2;
+}
+
 // Rank term of a minor piece on relative ranks 1 to 8; `third` is the value
 // of the third rank.
-inline int MinorRankTerm(int rank, int third) {
+constexpr int MinorRankTerm(int rank, int third) {
   switch (rank) {
     case 1:
       return -10;
@@ -74,22 +80,50 @@ inline int MinorRankTerm(int rank, int third) {
   }
 }
 
-void KnightTerms(int square, uint8_t colour, SideTotals& side) {
+// The terms of a knight or bishop: its score, and whether it stands
+// undeveloped on one of its home squares.
+struct MinorTerms {
+  int16_t score;
+  uint8_t undeveloped;
+};
+
+constexpr MinorTerms KnightTerms(int square, uint8_t colour) {
   const int file = square % 10;
   const int rank = relativeRank[colour][square];
-  side.knightScore += MinorRankTerm(rank, 20);
-  if (rank == 1 && (file == 2 || file == 7)) ++side.undeveloped;
-  if (file == 1 || file == 8) side.knightScore -= 5;
-  if (file >= 3 && file <= 6) side.knightScore += 10;
+  int score = MinorRankTerm(rank, 20);
+  if (file == 1 || file == 8) score -= 5;
+  if (file >= 3 && file <= 6) score += 10;
+  return {int16_t(score), uint8_t(rank == 1 && (file == 2 || file == 7))};
 }
 
-void BishopTerms(int square, uint8_t colour, SideTotals& side) {
+constexpr MinorTerms BishopTerms(int square, uint8_t colour) {
   const int file = square % 10;
   const int rank = relativeRank[colour][square];
-  side.bishopScore += MinorRankTerm(rank, 12);
-  if (rank == 1 && (file == 3 || file == 6)) ++side.undeveloped;
-  if (file == 1 || file == 8) side.bishopScore -= 5;
+  int score = MinorRankTerm(rank, 12);
+  if (file == 1 || file == 8) score -= 5;
+  return {int16_t(score), uint8_t(rank == 1 && (file == 3 || file == 6))};
 }
+
+// The square terms of pawns, knights and bishops of each colour on each
+// playing square, taken from the rules above once at compile time.
+struct SquareTerms {
+  int16_t pawn;
+  bool pawnMayBeBlocked;
+  MinorTerms knight;
+  MinorTerms bishop;
+};
+
+constexpr std::array<std::array<SquareTerms, BoardSize>, 2> squareTerms = [] {
+  std::array<std::array<SquareTerms, BoardSize>, 2> table{};
+  for (uint8_t colour = White; colour <= Black; ++colour) {
+    for (int square = 0; square < BoardSize; ++square) {
+      if (!IsPlayingSquare(square)) continue;
+      table[colour][square] = {int16_t(PawnSquareTerms(square, colour)), PawnMayBeBlocked(square, colour),
+                               KnightTerms(square, colour), BishopTerms(square, colour)};
+    }
+  }
+  return table;
+}();
 
 void RookTerms(int square, const SideTotals& enemy, SideTotals& side) {
   const int file = square % 10;
@@ -124,8 +158,9 @@ void KingTerms(int square, uint8_t colour, const SideTotals& enemy, SideTotals& 
 }  // namespace
 
 // One scan of the board file by file (a to h, rank 1 upward within a file)
-// does the pawn pass and notes the other pieces in the same order; the piece
-// terms then run on that list, once the pawn counts are complete.
+// does the pawns, knights and bishops and notes the other pieces in the same
+// order; their terms then run on that list, once the pawn counts are
+// complete.
 int16_t Evaluate() {
   std::array<SideTotals, 2> sides{};
   std::array<int16_t, 64> pieces;
@@ -135,12 +170,27 @@ int16_t Evaluate() {
     for (int square = 20 + file; square <= 90 + file; square += 10) {
       const SquareContent content = board[square];
       if (content.colour > Black) continue;
-      if (content.kind == Pawn) {
-        SideTotals& side = sides[content.colour];
-        ++side.pawnsOnFile[file];
-        side.pawnScore += PawnTerms(square, content.colour);
-      } else {
-        pieces[pieceCount++] = int16_t(square);
+      SideTotals& side = sides[content.colour];
+      const SquareTerms& terms = squareTerms[content.colour][square];
+      switch (content.kind) {
+        case Pawn: {
+          ++side.pawnsOnFile[file];
+          side.pawnScore += terms.pawn;
+          const int ahead = square + (content.colour == White ? 10 : -10);
+          if (terms.pawnMayBeBlocked && board[ahead].colour == content.colour) side.pawnScore -= 20;
+          break;
+        }
+        case Knight:
+          side.knightScore += terms.knight.score;
+          side.undeveloped += terms.knight.undeveloped;
+          break;
+        case Bishop:
+          side.bishopScore += terms.bishop.score;
+          side.undeveloped += terms.bishop.undeveloped;
+          break;
+        default:
+          pieces[pieceCount++] = int16_t(square);
+          break;
       }
     }
   }
@@ -158,12 +208,6 @@ int16_t Evaluate() {
     SideTotals& side = sides[content.colour];
     const SideTotals& enemy = sides[1 - content.colour];
     switch (content.kind) {
-      case Knight:
-        KnightTerms(square, content.colour, side);
-        break;
-      case Bishop:
-        BishopTerms(square, content.colour, side);
-        break;
       case Rook:
         RookTerms(square, enemy, side);
         break;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "board/attackers.h"
+#include "board/boardscan.h"
+
 #include "board_fixture.h"
 
 namespace chess::test {
@@ -53,6 +58,38 @@ TEST(IsAttacked, CasesOfEveryAttacker) {
 TEST(IsAttacked, ColourWithoutPawnTest) {
   Load("4k3/8/8/8/4P3/8/8/4K3 w - -");
   EXPECT_FALSE(IsAttacked(Sq("d5"), NoColour));
+}
+
+// The generators' list-based test and the four-square scan agree with
+// IsAttacked and the board on random placements: kings side by side, several
+// kings or none, pieces of both colours blocking lines, the board's edges.
+TEST(IsAttacked, AttackersListAndScanAgreeOnRandomPlacements) {
+  std::mt19937 random(7);
+  for (int placement = 0; placement < 3000; ++placement) {
+    ClearBoard();
+    const int pieces = 2 + int(random() % 30);
+    for (int i = 0; i < pieces; ++i) {
+      const int square = SquareOf(1 + int(random() % 8), 1 + int(random() % 8));
+      board[square] = {uint8_t(Pawn + random() % 6), uint8_t(random() % 2)};
+    }
+    for (uint8_t colour = White; colour <= Black; ++colour) {
+      Attackers attackers;
+      std::vector<int> scanned;
+      ForEachSquareOf(colour, [&](int square) { scanned.push_back(square); });
+      std::vector<int> expected;
+      for (int square = 21; square <= 98; ++square) {
+        if (board[square].colour != colour) continue;
+        expected.push_back(square);
+        attackers.Add(board[square].kind, square);
+      }
+      ASSERT_EQ(scanned, expected) << placement;
+      for (int square = 21; square <= 98; ++square) {
+        if (!IsPlayingSquare(square)) continue;
+        ASSERT_EQ(AttackedFrom(attackers, square, colour), IsAttacked(int16_t(square), colour))
+            << placement << " " << square << " " << int(colour);
+      }
+    }
+  }
 }
 
 }  // namespace

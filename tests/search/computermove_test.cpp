@@ -91,6 +91,42 @@ TEST_F(ComputerMoveTest, SearchIsDeterministic) {
   }
 }
 
+// The benchmark's positions at level 4: move, NodeCount, calls of search and
+// main line pin the whole tree down across phases of the game.
+TEST_F(ComputerMoveTest, BenchmarkPositionsKeepTheirTrees) {
+  struct Tree {
+    const char* fen;
+    const char* move;
+    int32_t nodeCount;
+    uint64_t calls;
+    const char* expectedLine;  // after the move played
+  };
+  const Tree cases[] = {
+      {"r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQK2R b KQkq - 0 5", "d7d6", 26284, 11590,
+       "c1g5 c8g4 e1g1"},
+      {"rnbqkb1r/ppp2ppp/4pn2/3p2B1/2PP4/2N5/PP2PPPP/R2QKBNR b KQkq - 3 4", "f8e7", 17297, 9046,
+       "g5f6 e7f6 e2e3"},
+      {"r1bq1rk1/ppp2ppp/2np1n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQ1RK1 w - - 0 7", "c1e3", 25377, 12152,
+       "c8g4 e3c5 g4f3"},
+      {"r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - - 0 10", "d1b3", 31706, 16598,
+       "d8c7 f1c1 a8c8"},
+      {"8/5k2/3p4/1p1Pp2p/pP2Pp1P/P4P1K/8/8 b - - 0 1", "f7f8", 27856, 11957,
+       "h3h2 f8g8 h2h1 g8f8 h1g2 f8g7 g2g1 g7g8"},
+      {"8/6k1/6p1/8/4Q3/6P1/5PK1/3q4 w - - 0 1", "e4e6", 26785, 51523, "d1b1 e6c8 b1f5"},
+  };
+  for (const Tree& test : cases) {
+    SetUpFen(test.fen);
+    Level = 4;
+    SetLevel();
+    const uint64_t callsBefore = SearchCalls;
+    ComputerMove();
+    EXPECT_EQ(LastMovePlayed(), test.move) << test.fen;
+    EXPECT_EQ(NodeCount, test.nodeCount) << test.fen;
+    EXPECT_EQ(SearchCalls - callsBefore, test.calls) << test.fen;
+    EXPECT_EQ(MainLineText(), test.expectedLine) << test.fen;
+  }
+}
+
 TEST_F(ComputerMoveTest, LevelOneStopsAfterTheFirstIterationOverItsBudget) {
   SetUpFen("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
   Level = 1;
