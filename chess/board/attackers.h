@@ -22,28 +22,19 @@ struct Attackers {
   int lineCount = 0;
   int kingCount = 0;
 
+  // Notes a piece of the colour. Each list gets the square at its end and
+  // keeps it only for its kinds, which needs no branch on the kind; an index
+  // never passes the number of squares noted before.
   void Add(uint8_t kind, int square) {
     const auto s = uint8_t(square);
-    switch (kind) {
-      case Knight:
-        knights[knightCount++] = s;
-        break;
-      case Bishop:
-        diagonals[diagonalCount++] = s;
-        break;
-      case Rook:
-        lines[lineCount++] = s;
-        break;
-      case Queen:
-        diagonals[diagonalCount++] = s;
-        lines[lineCount++] = s;
-        break;
-      case King:
-        kings[kingCount++] = s;
-        break;
-      default:
-        break;
-    }
+    knights[knightCount] = s;
+    knightCount += kind == Knight;
+    diagonals[diagonalCount] = s;
+    diagonalCount += kind == Bishop || kind == Queen;
+    lines[lineCount] = s;
+    lineCount += kind == Rook || kind == Queen;
+    kings[kingCount] = s;
+    kingCount += kind == King;
   }
 };
 
