@@ -57,9 +57,33 @@ RecordEntry DecodeEntry(const uint8_t* bytes) {
 
 bool IsMoveType(uint8_t type) { return type == Normal || (type >= DoubleStep && type <= PawnToSeventh); }
 
+// The castling rights and en-passant pawn that the first entry gives the
+// start position: a right needs its king and rook on their home squares, and
+// the pawn must be one of the side not to move that has just made a double
+// step. The program never writes anything else there.
+bool IsValidStartState(std::span<const uint8_t, GameFileSize> bytes, const RecordEntry& entry) {
+  const auto content = [&](int square) { return SquareContent{bytes[2 * square], bytes[2 * square + 1]}; };
+  for (const uint8_t colour : {White, Black}) {
+    const int base = colour == White ? 20 : 90;
+    uint8_t placed = 0;
+    if (content(base + 5) == SquareContent{King, colour}) {
+      if (content(base + 8) == SquareContent{Rook, colour}) placed |= 1;
+      if (content(base + 1) == SquareContent{Rook, colour}) placed |= 2;
+    }
+    if ((entry.castlingBefore[colour] & ~placed) != 0) return false;
+  }
+  if (entry.enPassantBefore == 0) return true;
+  if (!IsPlayingSquare(entry.enPassantBefore)) return false;
+  const uint8_t pawnColour = bytes[BoardBytes] == White ? Black : White;
+  const int doubleStepRank = pawnColour == White ? 4 : 5;
+  return content(entry.enPassantBefore) == SquareContent{Pawn, pawnColour} &&
+         RankOf(entry.enPassantBefore) == doubleStepRank;
+}
+
 // What replaying and the move generators rely on: the record's indices in
 // range, the moves to replay between playing squares with a known type, and
-// the en-passant pawn the first of them started from on the board or none.
+// the castling rights and en-passant pawn the first of them started from
+// consistent with the board.
 // An en-passant capture must land on rank 6 (White's entries are the even
 // ones) or rank 3 right after a double step, since replaying it empties the
 // pawn beside it and taking it back puts a pawn behind its target.
@@ -73,7 +97,7 @@ bool IsValidRecord(std::span<const uint8_t, GameFileSize> bytes) {
     if (!IsPlayingSquare(entry.move.from) || !IsPlayingSquare(entry.move.to)) return false;
     if (!IsMoveType(entry.move.type)) return false;
     if (i == start) {
-      if (entry.enPassantBefore != 0 && !IsPlayingSquare(entry.enPassantBefore)) return false;
+      if (!IsValidStartState(bytes, entry)) return false;
       afterDoubleStep = entry.enPassantBefore != 0;
     }
     if (entry.move.type == EnPassant) {

@@ -18,7 +18,7 @@ namespace {
 
 bool IsValidSquareContent(int square, uint8_t kind, uint8_t colour) {
   if (!IsPlayingSquare(square)) return kind == Border && colour == NoColour;
-  if (kind == Empty) return colour == NoColour;
+  if (kind == Empty && colour == NoColour) return true;
   return kind <= King && colour <= Black;
 }
 

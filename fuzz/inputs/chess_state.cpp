@@ -71,8 +71,7 @@ std::string CheckBoardFrame() {
     const SquareContent content = board[square];
     if (!IsPlayingSquare(square)) {
       if (content != borderSquare) return "border square " + std::to_string(square) + " overwritten";
-    } else if (!(content == emptySquare ||
-                 (content.kind >= Pawn && content.kind <= King && content.colour <= Black))) {
+    } else if (!(content == emptySquare || (content.kind <= King && content.colour <= Black))) {
       return "square " + std::to_string(square) + " holds kind " + std::to_string(content.kind) + " colour " +
              std::to_string(content.colour);
     }

@@ -31,7 +31,8 @@ PositionState CurrentState();
 void RestoreState(const PositionState& state);
 
 // An empty text when the border squares hold the border and every playing
-// square a piece or nothing; otherwise what is wrong.
+// square a piece or nothing (an empty square may carry a colour, as position
+// files may give it); otherwise what is wrong.
 std::string CheckBoardFrame();
 
 // Runs body and returns the exit status it ended the program with, or -1

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ const HarnessCases harnesses[] = {
     {"uci", chess::fuzz::RunUciInput},
     {"endgamebase", endgamebase::fuzz::RunEndgamebaseInput},
 };
+
+// Names the harness in the test listing.
+void PrintTo(const HarnessCases& harness, std::ostream* out) { *out << harness.folder; }
 
 std::vector<uint8_t> ReadCase(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
