@@ -13,17 +13,18 @@ namespace chess {
 
 namespace {
 
-constexpr int CaptureLimit = 20;
+// Captures fill the records below the quiet section's empty start record.
+constexpr int CaptureLimit = QuietStart - 1;
 constexpr int ClearedRecords = 21;
 
-// Write cursor of the forcing section; moves beyond the last record are
-// counted but not stored.
+// Write cursor of the forcing section; moves beyond the limit are counted but
+// not stored.
 struct CaptureWriter {
   Move* records;
   int captindex;
 
   void Add(int from, int to, uint8_t type) {
-    if (captindex < MoveListSize) records[captindex] = {int16_t(from), int16_t(to), type, 0};
+    if (captindex <= CaptureLimit) records[captindex] = {int16_t(from), int16_t(to), type, 0};
     ++captindex;
   }
 };
@@ -82,7 +83,7 @@ void AddKingCaptures(CaptureWriter& out, uint8_t enemy) {
   }
 }
 
-// More than 20 captures: report on the message row and stop.
+// More captures than the list holds: report on the message row and stop.
 [[noreturn]] void ReportOverflow() {
   GotoCell(2, MessageRow);
   WriteText(
@@ -146,7 +147,7 @@ void GenerateCaptures(MoveList& list, int16_t& count) {
     count = 255;
     return;
   }
-  if (out.captindex < MoveListSize) list[out.captindex].from = 0;
+  if (out.captindex <= CaptureLimit) list[out.captindex].from = 0;
   list[QuietStart].from = 0;
   if (out.captindex > CaptureLimit) ReportOverflow();
   count = int16_t(out.captindex);

@@ -152,7 +152,7 @@ int GetKingMoves(ListWriter& out, const Attackers& attackers, uint8_t side, uint
   return generated;
 }
 
-// More than 80 moves: report both cursors on the message row and stop.
+// More moves than the list holds: report both cursors on the message row and stop.
 [[noreturn]] void ReportOverflow(int captindex, int moveindex) {
   GotoCell(2, MessageRow);
   WriteText(
@@ -226,7 +226,7 @@ bool AddCastlingAndPieces(ListWriter& out, int16_t& kingMoveCount) {
 }  // namespace
 
 // En passant, castling, then the pieces in square order; forcing moves from
-// index 0 up, quiet moves from index 80 down. This order is what the search's
+// index 0 up, quiet moves from index QuietStart down. This order is what the search's
 // move ordering is built on.
 void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount) {
   std::memset(list.data(), 0, sizeof(MoveList));

@@ -54,9 +54,12 @@ struct Move {
 };
 
 // Two sections growing towards each other: forcing moves from index 0 up,
-// quiet moves from index 80 down, each ended by a record with from == 0.
-constexpr int MoveListSize = 81;
-constexpr int QuietStart = 80;
+// quiet moves from index QuietStart down, each ended by a record with
+// from == 0. The list holds every move of any position a game can reach (a
+// game's positions have at most 218 legal moves); indexes stay below 255,
+// the value that means "no move".
+constexpr int MoveListSize = 255;
+constexpr int QuietStart = MoveListSize - 1;
 using MoveList = std::array<Move, MoveListSize>;
 
 constexpr int BoardSize = 120;
@@ -70,8 +73,8 @@ constexpr bool IsPlayingSquare(int square) {
 }
 
 // Constant tables.
-constexpr std::array<int16_t, 16> directions = {8, 12, 19, 21, -8, -12, -19, -21,
-                                                9, 11, -9, -11, 10, 1,  -10, -1};
+constexpr std::array<int16_t, 16> directions = {8, 12, 19, 21,  -8, -12, -19, -21,
+                                                9, 11, -9, -11, 10, 1,   -10, -1};
 constexpr std::array<int16_t, 7> pieceValue = {0, 100, 300, 315, 500, 900, 0};
 constexpr SquareContent emptySquare = {Empty, NoColour};
 constexpr SquareContent borderSquare = {Border, NoColour};

@@ -62,10 +62,10 @@ TEST(GenerateCaptures, KingNextToKingShowsMessage) {
   EXPECT_EQ(platform::headless::RowText(25).substr(1, 38), "Fehler in GetKingMoves (capturesearch)");
 }
 
-TEST(GenerateCaptures, OverflowStopsTheProgram) {
+// Eight queens facing eight knights: more captures than the 21 cleared
+// records, all listed, with nothing written outside the list.
+TEST(GenerateCaptures, ManyCapturesAllFitTheList) {
   platform::headless::Use();
-  platform::headless::PushKeys(" ");
-  // Eight queens facing eight knights: far more than 20 captures.
   Load("k7/8/nnnnnnnn/QQQQQQQQ/8/8/8/7K w - -");
   struct Guarded {
     MoveList list;
@@ -73,16 +73,14 @@ TEST(GenerateCaptures, OverflowStopsTheProgram) {
   } guarded;
   guarded.after.fill({99, 99, 99, 99});
   int16_t count = 0;
-  try {
-    GenerateCaptures(guarded.list, count);
-    FAIL() << "no overflow";
-  } catch (const platform::ProgramExit& exit) {
-    EXPECT_EQ(exit.status, 1);
-  }
+  GenerateCaptures(guarded.list, count);
+  EXPECT_EQ(count, 22);  // three knights each for b5..g5, two for a5 and h5
+  int walked = 0;
+  for (int i = 0; guarded.list[i].from != 0; ++i) ++walked;
+  EXPECT_EQ(walked, count);
+  EXPECT_EQ(guarded.list[QuietStart].from, 0);
   for (const Move& m : guarded.after) EXPECT_EQ(m.from, 99);
-  EXPECT_EQ(platform::headless::RowText(25).substr(1, 27),
-            "Error: Zu viele Schlagz\x81"
-            "ge!");
+  EXPECT_EQ(platform::headless::RowText(25), std::string(80, ' '));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(GenerateMoves, StartPositionListInOrder) {
 struct SectionCase {
   const char* fen;
   std::vector<Move> forcing;
-  std::vector<Move> quietFirst;  // the first records from index 80 down
+  std::vector<Move> quietFirst;  // the first records from index QuietStart down
 };
 
 TEST(GenerateMoves, SectionsAndTypes) {
@@ -218,11 +218,10 @@ TEST(GenerateMoves, KingNextToKingShowsMessageAndGoesOn) {
             "cken");
 }
 
-// More than 80 moves: the message with both cursors, a key, the end, and
-// not one record written outside the list.
-TEST(GenerateMoves, OverflowStopsTheProgramWithoutWritingOutside) {
+// The most moves a position can have all fit: every one is listed, in both
+// sections with their end records, and not one record is written outside.
+TEST(GenerateMoves, ThePositionWithTheMostMovesFitsTheList) {
   platform::headless::Use();
-  platform::headless::PushKeys(" ");
   Load("R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - -");  // 218 moves
   struct Guarded {
     std::array<Move, 4> before;
@@ -234,21 +233,12 @@ TEST(GenerateMoves, OverflowStopsTheProgramWithoutWritingOutside) {
   guarded.after.fill(guard);
   int16_t count = 0;
   int16_t kingMoves = 0;
-  try {
-    GenerateMoves(guarded.list, count, kingMoves);
-    FAIL() << "no overflow";
-  } catch (const platform::ProgramExit& exit) {
-    EXPECT_EQ(exit.status, 1);
-  }
+  GenerateMoves(guarded.list, count, kingMoves);
+  EXPECT_EQ(count, 218);
+  EXPECT_EQ(Walk(guarded.list).size(), 218u);
   for (const Move& m : guarded.before) EXPECT_TRUE(SameMove(m, guard) && m.tried == 99);
   for (const Move& m : guarded.after) EXPECT_TRUE(SameMove(m, guard) && m.tried == 99);
-  const std::string row = platform::headless::RowText(25);
-  EXPECT_EQ(row.substr(0, 1), " ");
-  EXPECT_EQ(row.find("Error: Zu viele Z\x81"
-                     "ge!captindex: "),
-            1u)
-      << row;
-  EXPECT_NE(row.find("moveindex: "), std::string::npos) << row;
+  EXPECT_EQ(platform::headless::RowText(25), std::string(80, ' '));
 }
 
 }  // namespace

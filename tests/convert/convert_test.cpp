@@ -377,7 +377,7 @@ TEST_F(Converters, Pgn2GamRefusesBadGames) {
       {"[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n*", "bad FEN tag"},
       {"[FEN \"4k3/8/8/8/8/8/8/4R1K1 w - - 0 1\"]\n*", "capture the opposing king"},
       {"[Variant \"Chess960\"]\n1. e4 *", "variant"},
-      {"[FEN \"R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1\"]\n1. Qxa2#", "beyond what the program can play"},
+      {"[FEN \"R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1\"]\n1. Qxa2#", "ambiguous move 'Qxa2#'"},
       {tooLong, "the game has 204 half-moves; a game file holds at most 201"},
       {blackFull, "the game has 201 half-moves; a game file holds at most 200 when Black begins"},
   };

@@ -89,17 +89,18 @@ TEST(UciPosition, MoveListsLongerThanTheGameRecordWork) {
   EXPECT_NE(Starting(lines, "bestmove ")[0], "bestmove 0000");
 }
 
-TEST(UciPosition, APositionTheEngineCannotListIsRefusedWithItsMessage) {
-  // More than 80 moves for White: the generator's overflow ends the engine.
+TEST(UciPosition, APositionWithVeryManyMovesIsTakenAndSearched) {
+  // Fourteen queens: far more moves than a game usually has, all listed.
   const std::vector<std::string> lines = Lines({{"position fen QQQQQQQK/QQQQQQQ1/8/8/8/8/6pp/6bk w"},
                                                 {"d"},
                                                 {"go depth 1"},
                                                 {"isready", 0, 1},
                                                 {"quit"}});
-  ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[0].rfind("info string engine: Error: Zu viele Z\xC3\xBCge!", 0), 0u) << lines[0];
-  EXPECT_NE(lines[1].find("the position stays as it was"), std::string::npos) << lines[1];
-  EXPECT_EQ(lines[2].rfind(std::string("info string fen ") + StartFen, 0), 0u);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("info string fen QQQQQQQK/QQQQQQQ1/8/8/8/8/6pp/6bk w ", 0), 0u) << lines[0];
+  ASSERT_EQ(Starting(lines, "bestmove ").size(), 1u);
+  EXPECT_NE(Starting(lines, "bestmove ")[0], "bestmove 0000");
+  EXPECT_TRUE(Starting(lines, "info string engine").empty());
   EXPECT_EQ(lines.back(), "readyok");
 }
 

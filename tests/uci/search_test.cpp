@@ -178,7 +178,7 @@ TEST(UciSearch, DepthAndNodeLimitsStopTheSearch) {
   EXPECT_EQ(result[0].pv.substr(0, 4), result[0].move);
 }
 
-TEST(UciSearch, AnEngineEndInsideTheSearchPlaysTheBestMoveSoFar) {
+TEST(UciSearch, AThirdQueenDeepInTheTreeDoesNotEndTheSearch) {
   // Deep in the tree Black gets a third queen and more than 80 moves.
   const std::string fen = "8/3pk3/8/4b3/4B1p1/2K5/1p6/5q1r w - - 0 1";
   const std::vector<std::string> lines =
@@ -187,10 +187,9 @@ TEST(UciSearch, AnEngineEndInsideTheSearchPlaysTheBestMoveSoFar) {
   for (const std::string& line : Starting(lines, "info depth ")) {
     if (line.find(" pv ") != std::string::npos) lastPv = Pv(line);
   }
-  EXPECT_EQ(Starting(lines, "info string engine: Error: Zu viele Z").size(), 1u);
-  EXPECT_EQ(Starting(lines, "info string the engine ended its search").size(), 1u);
+  EXPECT_TRUE(Starting(lines, "info string engine").empty());
   ASSERT_EQ(Starting(lines, "bestmove ").size(), 1u);
-  EXPECT_EQ(Starting(lines, "bestmove ")[0], "bestmove " + lastPv.substr(0, 4));
+  EXPECT_EQ(Starting(lines, "bestmove ")[0].substr(0, 13), "bestmove " + lastPv.substr(0, 4));
   EXPECT_EQ(Starting(lines, "info string fen ").at(0), "info string fen " + fen);
   EXPECT_EQ(lines.back(), "readyok");
 }
