@@ -1,7 +1,5 @@
 #include "board/movegen.h"
 
-#include <cstring>
-
 #include "board/attackers.h"
 #include "board/boardscan.h"
 #include "platform/keyboard.h"
@@ -226,10 +224,11 @@ bool AddCastlingAndPieces(ListWriter& out, int16_t& kingMoveCount) {
 }  // namespace
 
 // En passant, castling, then the pieces in square order; forcing moves from
-// index 0 up, quiet moves from index QuietStart down. This order is what the search's
-// move ordering is built on.
+// index 0 up, quiet moves from index QuietStart down. This order is what the
+// search's move ordering is built on. Every record a walk of the two sections
+// reaches is written, the end records included, so the records between the
+// sections are left as they were rather than cleared.
 void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount) {
-  std::memset(list.data(), 0, sizeof(MoveList));
   ListWriter out{list.data(), 0, QuietStart};
   const uint8_t side = sideToMove;
   kingMoveCount = 0;

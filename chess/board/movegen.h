@@ -5,7 +5,7 @@
 
 namespace chess {
 
-// Fills all records of list. count is the number of moves, or 255 when the
+// Fills the two sections of list and their end records. count is the number of moves, or 255 when the
 // side to move can capture the opposing king (the list is then not valid).
 // kingMoveCount is the number of king moves (castling not included).
 void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount);
