@@ -242,6 +242,12 @@ void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount) {
   const bool kingCapture = side == White ? AddCastlingAndPieces<White>(out, kingMoveCount)
                                          : AddCastlingAndPieces<Black>(out, kingMoveCount);
   if (kingCapture) {
+    // The list is not valid, but a walk of it still ends inside what was
+    // written for this position.
+    if (out.captindex <= out.moveindex) {
+      list[out.captindex].from = 0;
+      list[out.moveindex].from = 0;
+    }
     count = 255;
     return;
   }
