@@ -6,6 +6,8 @@
 #   fuzz/run.sh [SECONDS] [NAME...]   run each fuzzer SECONDS (default 60)
 #   fuzz/run.sh --long [NAME...]      run each fuzzer 30 minutes
 #   fuzz/run.sh --runs N [NAME...]    run each fuzzer N executions
+#   fuzz/run.sh --merge [NAME...]     fold what the runs found into the
+#                                     committed corpus, minimised
 #
 # Environment: FUZZ_BUILD (build folder, default build-fuzz), FUZZ_JOBS
 # (build parallelism, default 2). Needs clang and libclang-rt-14-dev.
@@ -17,7 +19,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 jobs=${FUZZ_JOBS:-2}
 limit=(-max_total_time=60)
+merge=0
 case "${1:-}" in
+  --merge) merge=1; shift ;;
   --long) limit=(-max_total_time=1800); shift ;;
   --runs) limit=(-runs="$2"); shift 2 ;;
   ''|*[!0-9]*) ;;
@@ -39,6 +43,18 @@ max_len() {
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCHESS_FUZZ=ON \
   -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzzers >/dev/null
+
+if [ "$merge" -eq 1 ]; then
+  for name in "${names[@]}"; do
+    merged="$build/fuzz-merged/$name"
+    rm -rf "$merged" && mkdir -p "$merged"
+    "$build/bin/${name}_fuzzer" -merge=1 -max_len="$(max_len "$name")" -timeout=20 -close_fd_mask=3 \
+      "$merged" "$root/fuzz/corpus/$name" "$build/fuzz-work/$name" >"$build/fuzz-logs/$name.merge.log" 2>&1
+    rm -rf "$root/fuzz/corpus/$name" && cp -r "$merged" "$root/fuzz/corpus/$name"
+    echo "$name: $(find "$root/fuzz/corpus/$name" -type f | wc -l) corpus files"
+  done
+  exit 0
+fi
 
 failed=0
 summary=""
