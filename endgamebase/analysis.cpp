@@ -31,8 +31,13 @@ bool AskSquare(std::string_view prompt, uint8_t& square) {
 }
 
 void WritePositionLine() {
-  WriteText("Stellung: wK" + SquareName(WK) + " w" + std::string(1, pieceLetter) + SquareName(WP) + " sK" +
-            SquareName(BK));
+  WriteText("Stellung: wK");
+  WriteText(SquareName(WK));
+  WriteText(" w");
+  WriteText(std::string_view(&pieceLetter, 1));
+  WriteText(SquareName(WP));
+  WriteText(" sK");
+  WriteText(SquareName(BK));
   EndLine();
 }
 
@@ -62,7 +67,7 @@ std::vector<uint8_t> CollectDefences(const Table& table, int target, bool drawIn
 
 void WriteDefences(const std::vector<uint8_t>& squares) {
   WriteText("Beste Verteidigung: ");
-  for (const uint8_t s : squares) WriteText("K" + SquareName(s) + " ");
+  for (const uint8_t s : squares) WriteListedMove("K", s);
   EndLine();
 }
 

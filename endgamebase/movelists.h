@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "tables.h"
 
 namespace endgamebase {
+
+// One listed move: the piece letter (empty for the pawn), the square, a blank.
+void WriteListedMove(std::string_view piece, uint8_t square);
 
 // White king moves from `kingSquare`, looked up in `table`.
 void ListKingMoves(uint8_t kingSquare, const Table& table);

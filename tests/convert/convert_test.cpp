@@ -173,7 +173,7 @@ TEST_F(Converters, Pos2FenRefusesInvalidFiles) {
   const Bytes start = ReadFile("start.pos");
   auto with = [&](std::initializer_list<std::pair<int, uint8_t>> changes) {
     Bytes bytes = start;
-    for (const auto& [at, value] : changes) bytes[at] = value;
+    for (const auto& [at, value] : changes) bytes.at(static_cast<std::size_t>(at)) = value;
     return bytes;
   };
   const struct {
