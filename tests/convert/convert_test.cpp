@@ -56,9 +56,9 @@ struct Outcome {
 Bytes MeaningfulBytes(const Bytes& game) {
   if (game.size() != GameFileSize) return game;
   const int16_t start = game[BoardBytes] == Black ? 1 : 0;
-  const int16_t end = convert::GetInt16(game.data() + convert::RecordEndOffset);
+  const int16_t end = GetInt16(game.data() + RecordEndOffset);
   Bytes bytes(game.begin(), game.begin() + PositionFileSize);
-  const auto first = game.begin() + static_cast<long>(convert::RecordOffset + RecordEntryBytes * start);
+  const auto first = game.begin() + static_cast<long>(RecordOffset + RecordEntryBytes * start);
   bytes.insert(bytes.end(), first, first + static_cast<long>(RecordEntryBytes) * (end - start));
   bytes.insert(bytes.end(), game.end() - 2, game.end());
   return bytes;
@@ -266,15 +266,13 @@ TEST_F(Converters, Gam2PgnRefusesInvalidFiles) {
   std::string error;
   ASSERT_TRUE(SaveFixtureGame(FixtureGames()[0], "g", error)) << error;
   const Bytes game = ReadFile("g.gam");
-  auto entry = [](int index, int field) {
-    return static_cast<int>(convert::RecordOffset + 12 * index + field);
-  };
+  auto entry = [](int index, int field) { return static_cast<int>(RecordOffset + 12 * index + field); };
   auto with = [&](std::initializer_list<std::pair<int, uint8_t>> changes) {
     Bytes bytes = game;
     for (const auto& [at, value] : changes) bytes[at] = value;
     return bytes;
   };
-  const int end = static_cast<int>(convert::RecordEndOffset);
+  const int end = static_cast<int>(RecordEndOffset);
   const struct {
     const char* what;
     Bytes bytes;
@@ -307,9 +305,9 @@ TEST_F(Converters, Gam2PgnRefusesInvalidFiles) {
 std::vector<std::string> RecordedMoves(const Bytes& game) {
   std::vector<std::string> moves;
   const int16_t start = game[BoardBytes] == Black ? 1 : 0;
-  const int16_t end = convert::GetInt16(game.data() + convert::RecordEndOffset);
+  const int16_t end = GetInt16(game.data() + RecordEndOffset);
   for (int i = start; i < end; ++i) {
-    const Move move = convert::DecodeEntry(game.data() + convert::RecordOffset + 12 * i).move;
+    const Move move = DecodeEntry(game.data() + RecordOffset + 12 * i).move;
     moves.push_back(convert::CoordinateText(move));
   }
   return moves;

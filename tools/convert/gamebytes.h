@@ -11,16 +11,7 @@
 
 namespace chess::convert {
 
-constexpr std::size_t RecordOffset = PositionFileSize;
-constexpr std::size_t RecordEndOffset = RecordOffset + RecordBytes;
-
 using GameBytes = std::array<uint8_t, GameFileSize>;
-
-void PutInt16(uint8_t* bytes, int16_t value);
-int16_t GetInt16(const uint8_t* bytes);
-
-void EncodeEntry(const RecordEntry& entry, uint8_t* bytes);
-RecordEntry DecodeEntry(const uint8_t* bytes);
 
 // start: the position file bytes of the record's start position; the entries
 // of GameRecord and RecordEnd follow.
