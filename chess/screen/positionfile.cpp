@@ -16,9 +16,12 @@ namespace chess {
 
 namespace {
 
+// An empty square carries no colour: the generators would take a coloured
+// empty square for a piece to capture, and a take-back over it would not
+// restore it.
 bool IsValidSquareContent(int square, uint8_t kind, uint8_t colour) {
   if (!IsPlayingSquare(square)) return kind == Border && colour == NoColour;
-  if (kind == Empty && colour == NoColour) return true;
+  if (kind == Empty) return colour == NoColour;
   return kind <= King && colour <= Black;
 }
 

@@ -73,6 +73,8 @@ TEST_F(PositionFile, IllegalFilesEndTheProgram) {
       {"unknown kind", 44, {8, 0}, 0},
       {"piece without colour", 44, {3, 2}, 0},
       {"empty square with colour 5", 44, {0, 5}, 0},
+      {"empty square with colour 0", 44, {0, 0}, 0},
+      {"empty square with colour 1", 45, {0, 1}, 0},
       {"border square emptied", 20, {0, 2}, 0},
       {"border square with a piece", 119, {6, 0}, 0},
       {"side byte 2", 44, {0, 2}, 2},
@@ -96,16 +98,6 @@ TEST_F(PositionFile, IllegalFilesEndTheProgram) {
     EXPECT_EQ(DriveFiles(), std::vector<std::string>{"bad.pos"});
     EXPECT_TRUE(NothingOutsideDrive());
   }
-}
-
-TEST_F(PositionFile, PiecesWithEitherColourOnEmptySquaresLoad) {
-  // Kind 0 with colour 0 or 1 is a square content the board can hold.
-  auto squares = StartSquares();
-  squares[44] = {0, 1};
-  squares[45] = {0, 0};
-  WriteBytes("odd.pos", PositionBytes(squares, 0));
-  EXPECT_EQ(RunWithKeys("odd\r", [] { LoadPosition(); }), -1);
-  EXPECT_EQ(board[44], (SquareContent{0, 1}));
 }
 
 TEST_F(PositionFile, ShortFileEndsWithTheReadMessage) {
