@@ -5,11 +5,14 @@
 #include <limits>
 
 #include "platform/stored_image.h"
-#include "screen/pictures.h"
 
 namespace chess::platform {
 
 namespace {
+
+std::span<const uint8_t> pieceImages;
+std::size_t pieceSlotSize = 0;
+std::span<const uint8_t> titlePicture;
 
 // Bytes from pointer to the end of store, or 0 when it lies outside.
 template <typename Store>
@@ -24,6 +27,13 @@ std::size_t BytesLeftIn(const Store& store, const uint8_t* pointer) {
 
 }  // namespace
 
+void RegisterPieceImages(std::span<const uint8_t> store, std::size_t slotSize) {
+  pieceImages = store;
+  pieceSlotSize = slotSize;
+}
+
+void RegisterTitlePicture(std::span<const uint8_t> picture) { titlePicture = picture; }
+
 std::size_t ImageBytesAvailable(const uint8_t* image) {
   if (std::size_t left = BytesLeftIn(pieceImages, image)) return left;
   if (std::size_t left = BytesLeftIn(titlePicture, image)) return left;
@@ -31,13 +41,16 @@ std::size_t ImageBytesAvailable(const uint8_t* image) {
 }
 
 int PieceImageIndex(const uint8_t* image) {
+  if (pieceSlotSize == 0) return -1;
   if (std::size_t left = BytesLeftIn(pieceImages, image)) {
     std::size_t offset = pieceImages.size() - left;
-    return offset % PieceImageSize == 0 ? static_cast<int>(offset / PieceImageSize) : -1;
+    return offset % pieceSlotSize == 0 ? static_cast<int>(offset / pieceSlotSize) : -1;
   }
-  if (ImageSize(ReadImageHeader(image)) != PieceImageSize) return -1;
-  for (int i = 0; i < PieceImageCount; ++i) {
-    if (std::memcmp(image, pieceImages.data() + i * PieceImageSize, PieceImageSize) == 0) return i;
+  if (ImageSize(ReadImageHeader(image)) != pieceSlotSize) return -1;
+  const std::size_t slots = pieceImages.size() / pieceSlotSize;
+  for (std::size_t i = 0; i < slots; ++i) {
+    if (std::memcmp(image, pieceImages.data() + i * pieceSlotSize, pieceSlotSize) == 0)
+      return static_cast<int>(i);
   }
   return -1;
 }

@@ -3,6 +3,7 @@
 #include "board/position.h"
 #include "platform/datafiles.h"
 #include "platform/display.h"
+#include "platform/image_stores.h"
 #include "screen/layout.h"
 #include "screen/text.h"
 
@@ -23,6 +24,8 @@ const uint8_t* PieceImage(int index) { return pieceImages.data() + PieceImageSiz
 void LoadScreenData() {
   ReadPictureFile("pset.dat", pieceImages.data(), pieceImages.size());
   ReadPictureFile("logo.dat", titlePicture.data(), titlePicture.size());
+  platform::RegisterPieceImages(pieceImages, PieceImageSize);
+  platform::RegisterTitlePicture(titlePicture);
   platform::SetVideoMode();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,9 @@
 #include "platform/device.h"
 #include "platform/display.h"
 #include "platform/headless.h"
+#include "platform/image_stores.h"
 #include "platform/terminal_output.h"
 #include "platform/terminal_view.h"
-#include "screen/pictures.h"
 
 namespace chess::platform {
 namespace {
@@ -29,6 +30,11 @@ class ViewDevice : public Device {
   TerminalView view;
 };
 
+// A piece image store as the screen module keeps one: 14 slots of 1012 bytes.
+constexpr int PieceImageSize = 1012;
+constexpr int PieceImageCount = 14;
+std::array<uint8_t, PieceImageCount * PieceImageSize> pieceImages{};
+
 const uint8_t* PieceImage(int index) { return pieceImages.data() + index * PieceImageSize; }
 
 class TerminalViewTest : public ::testing::Test {
@@ -41,6 +47,7 @@ class TerminalViewTest : public ::testing::Test {
           testing::MakeImage(36, 7, 0x00, [i](int x, int y) { return uint8_t((x * y + i) % 16); });
       std::copy(image.begin(), image.end(), pieceImages.begin() + i * PieceImageSize);
     }
+    RegisterPieceImages(pieceImages, PieceImageSize);
     Activate(device);
     SetVideoMode();
   }
