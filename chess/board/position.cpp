@@ -27,6 +27,21 @@ void SetStartPosition() {
   sideNotToMove = Black;
 }
 
+PositionSnapshot TakeSnapshot() {
+  return {board, sideToMove, sideNotToMove, castlingRights, enPassantPawn, lastTarget, kingSquare, material};
+}
+
+void RestoreSnapshot(const PositionSnapshot& snapshot) {
+  board = snapshot.board;
+  sideToMove = snapshot.sideToMove;
+  sideNotToMove = static_cast<uint8_t>(1 - snapshot.sideToMove);
+  castlingRights = snapshot.castlingRights;
+  enPassantPawn = snapshot.enPassantPawn;
+  lastTarget = snapshot.lastTarget;
+  kingSquare = snapshot.kingSquare;
+  material = snapshot.material;
+}
+
 int16_t FindMove(MoveList& list, const Move& move) {
   auto matches = [&](const Move& m) { return m.from == move.from && m.to == move.to && m.type == move.type; };
   for (int i = 0; i < MoveListSize && list[i].from != 0; ++i) {

@@ -91,6 +91,24 @@ inline int16_t material = 0;
 inline int16_t positional = 0;
 inline int16_t ply = 0;
 
+// The position as the moves of a game change it: everything but positional
+// and ply.
+struct PositionSnapshot {
+  std::array<SquareContent, BoardSize> board;
+  uint8_t sideToMove;
+  uint8_t sideNotToMove;
+  std::array<uint8_t, 2> castlingRights;
+  int16_t enPassantPawn;
+  std::array<int16_t, 2> lastTarget;
+  std::array<int16_t, 2> kingSquare;
+  int16_t material;
+  friend bool operator==(const PositionSnapshot&, const PositionSnapshot&) = default;
+};
+
+PositionSnapshot TakeSnapshot();
+// Puts the snapshot back; sideNotToMove follows from sideToMove.
+void RestoreSnapshot(const PositionSnapshot& snapshot);
+
 // The constant tables are compile-time constants; kept as the start-up step.
 void InitConstants();
 // Border on the frame squares, empty on the 64 playing squares.

@@ -30,17 +30,7 @@ constexpr int ClearedKillerPlies = 31;
 constexpr int ShiftedKillerPlies = 30;
 
 // The position before an iteration, for the return after ESC.
-struct RootSnapshot {
-  std::array<SquareContent, BoardSize> board;
-  std::array<uint8_t, 2> castlingRights;
-  int16_t enPassantPawn;
-  std::array<int16_t, 2> lastTarget;
-  int16_t material;
-  uint8_t sideToMove;
-  std::array<int16_t, 2> kingSquare;
-};
-
-RootSnapshot rootSnapshot{};
+PositionSnapshot rootSnapshot{};
 
 void ShowIterationDepth() {
   GotoCell(2, PanelRow + 1);
@@ -169,19 +159,8 @@ void ShiftKillers() {
   for (int p = 0; p < ShiftedKillerPlies; ++p) killers[p] = killers[p + 1];
 }
 
-void SaveRootState() {
-  rootSnapshot = {board, castlingRights, enPassantPawn, lastTarget, material, sideToMove, kingSquare};
-}
+void SaveRootState() { rootSnapshot = TakeSnapshot(); }
 
-void RestoreRootState() {
-  board = rootSnapshot.board;
-  castlingRights = rootSnapshot.castlingRights;
-  enPassantPawn = rootSnapshot.enPassantPawn;
-  lastTarget = rootSnapshot.lastTarget;
-  material = rootSnapshot.material;
-  sideToMove = rootSnapshot.sideToMove;
-  sideNotToMove = uint8_t(1 - sideToMove);
-  kingSquare = rootSnapshot.kingSquare;
-}
+void RestoreRootState() { RestoreSnapshot(rootSnapshot); }
 
 }  // namespace chess

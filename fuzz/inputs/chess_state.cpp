@@ -51,21 +51,6 @@ void ResetChessState() {
   loop::RegenerateFlag = false;
 }
 
-PositionState CurrentState() {
-  return {board, sideToMove, sideNotToMove, castlingRights, enPassantPawn, lastTarget, kingSquare, material};
-}
-
-void RestoreState(const PositionState& state) {
-  board = state.board;
-  sideToMove = state.sideToMove;
-  sideNotToMove = state.sideNotToMove;
-  castlingRights = state.castlingRights;
-  enPassantPawn = state.enPassantPawn;
-  lastTarget = state.lastTarget;
-  kingSquare = state.kingSquare;
-  material = state.material;
-}
-
 std::string CheckBoardFrame() {
   for (int square = 0; square < BoardSize; ++square) {
     const SquareContent content = board[square];

@@ -16,19 +16,9 @@ namespace chess::fuzz {
 void ResetChessState();
 
 // Everything PlayMove, TakeBackMove, MakeMove and UnmakeMove keep.
-struct PositionState {
-  std::array<SquareContent, BoardSize> board;
-  uint8_t sideToMove;
-  uint8_t sideNotToMove;
-  std::array<uint8_t, 2> castlingRights;
-  int16_t enPassantPawn;
-  std::array<int16_t, 2> lastTarget;
-  std::array<int16_t, 2> kingSquare;
-  int16_t material;
-  bool operator==(const PositionState&) const = default;
-};
-PositionState CurrentState();
-void RestoreState(const PositionState& state);
+using PositionState = PositionSnapshot;
+inline PositionState CurrentState() { return TakeSnapshot(); }
+inline void RestoreState(const PositionState& state) { RestoreSnapshot(state); }
 
 // An empty text when the border squares hold the border and every playing
 // square a piece or nothing (an empty square may carry a colour, as position

@@ -101,10 +101,6 @@ void SetPosition(std::string_view placement, uint8_t side, std::array<uint8_t, 2
   DrawBoard();
 }
 
-PositionState CurrentState() {
-  return {board, sideToMove, sideNotToMove, castlingRights, enPassantPawn, lastTarget, kingSquare, material};
-}
-
 void ControlTest::SetUp() {
   headless::Use();
   LoadScreenData();

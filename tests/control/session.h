@@ -38,18 +38,8 @@ int16_t Square(std::string_view name);
 chess::Move MoveOf(std::string_view text, uint8_t type = chess::Normal);
 
 // Everything PlayMove and TakeBackMove keep.
-struct PositionState {
-  std::array<chess::SquareContent, chess::BoardSize> board;
-  uint8_t sideToMove;
-  uint8_t sideNotToMove;
-  std::array<uint8_t, 2> castlingRights;
-  int16_t enPassantPawn;
-  std::array<int16_t, 2> lastTarget;
-  std::array<int16_t, 2> kingSquare;
-  int16_t material;
-  bool operator==(const PositionState&) const = default;
-};
-PositionState CurrentState();
+using PositionState = chess::PositionSnapshot;
+inline PositionState CurrentState() { return chess::TakeSnapshot(); }
 
 // Headless device with the pictures loaded and the board drawn.
 class ControlTest : public ::testing::Test {

@@ -65,10 +65,6 @@ std::string Cells(int column, int row, int count) {
   return headless::RowText(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count));
 }
 
-PositionState CurrentState() {
-  return {board, sideToMove, sideNotToMove, castlingRights, enPassantPawn, lastTarget, kingSquare, material};
-}
-
 void SearchTest::SetUp() {
   headless::Use();
   LoadScreenData();

@@ -27,19 +27,9 @@ std::string MainLineText();
 // count characters of row from column (both from 1).
 std::string Cells(int column, int row, int count);
 
-// Everything of the position that SaveRootState keeps, plus sideNotToMove.
-struct PositionState {
-  std::array<chess::SquareContent, chess::BoardSize> board;
-  uint8_t sideToMove;
-  uint8_t sideNotToMove;
-  std::array<uint8_t, 2> castlingRights;
-  int16_t enPassantPawn;
-  std::array<int16_t, 2> lastTarget;
-  std::array<int16_t, 2> kingSquare;
-  int16_t material;
-  bool operator==(const PositionState&) const = default;
-};
-PositionState CurrentState();
+// Everything of the position that SaveRootState keeps.
+using PositionState = chess::PositionSnapshot;
+inline PositionState CurrentState() { return chess::TakeSnapshot(); }
 
 // Headless device with the pictures loaded; start settings (level 9,
 // selective depth 4, quiet limit 0); empty tables.

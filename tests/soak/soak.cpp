@@ -35,32 +35,10 @@ using namespace chess;
 
 constexpr int MaxOpeningMoves = 6;
 
-struct State {
-  std::array<SquareContent, BoardSize> board;
-  uint8_t sideToMove;
-  uint8_t sideNotToMove;
-  std::array<uint8_t, 2> castlingRights;
-  int16_t enPassantPawn;
-  std::array<int16_t, 2> lastTarget;
-  std::array<int16_t, 2> kingSquare;
-  int16_t material;
-  bool operator==(const State&) const = default;
-};
+using State = PositionSnapshot;
 
-State Current() {
-  return {board, sideToMove, sideNotToMove, castlingRights, enPassantPawn, lastTarget, kingSquare, material};
-}
-
-void Restore(const State& state) {
-  board = state.board;
-  sideToMove = state.sideToMove;
-  sideNotToMove = state.sideNotToMove;
-  castlingRights = state.castlingRights;
-  enPassantPawn = state.enPassantPawn;
-  lastTarget = state.lastTarget;
-  kingSquare = state.kingSquare;
-  material = state.material;
-}
+State Current() { return TakeSnapshot(); }
+void Restore(const State& state) { RestoreSnapshot(state); }
 
 // The record keeps the last target of the side that did not make a move
 // taken back; the other one is left as it was.
