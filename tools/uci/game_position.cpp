@@ -6,25 +6,13 @@
 #include "fen.h"
 #include "move_text.h"
 #include "screen/checkposition.h"
+#include "words.h"
 
 namespace chess::uci {
 
 namespace {
 
 constexpr std::string_view startFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
-
-// Splits text at runs of blanks.
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
-  }
-  return words;
-}
 
 uint8_t PromotionType(char letter) {
   switch (letter) {
