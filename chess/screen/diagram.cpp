@@ -4,6 +4,7 @@
 #include "platform/dosfile.h"
 #include "screen/filedialog.h"
 #include "screen/layout.h"
+#include "screen/setup.h"
 #include "screen/text.h"
 
 namespace chess {
@@ -48,12 +49,7 @@ void SaveAsciiDiagram() {
   platform::WriteBlock(file, text.data(), text.size());
   platform::CloseFile(file);
 
-  GotoCell(2, PanelRow);
-  SetTextColour(10);
-  WriteText("STELLUNG AUFBAUEN");
-  SetTextColour(15);
-  ClearToLineEnd();
-  ClearRows(PanelRow + 1, 3);
+  ShowSetUpTitle();
 }
 
 }  // namespace chess

@@ -80,15 +80,19 @@ void AskSideToMove() {
 
 }  // namespace
 
-// Edits the board until "e" finds a legal piece set and a side to move that
-// cannot capture the other king. There is no cancel.
-void SetUpPosition() {
+void ShowSetUpTitle() {
   GotoCell(2, PanelRow);
   SetTextColour(10);
   WriteText("STELLUNG AUFBAUEN");
   SetTextColour(15);
   ClearToLineEnd();
   ClearRows(PanelRow + 1, 3);
+}
+
+// Edits the board until "e" finds a legal piece set and a side to move that
+// cannot capture the other king. There is no cancel.
+void SetUpPosition() {
+  ShowSetUpTitle();
 
   for (;;) {
     GotoCell(2, PanelRow + 1);

@@ -4,5 +4,7 @@
 namespace chess {
 
 void SetUpPosition();
+// The set-up's title on the panel's first row, the three rows below cleared.
+void ShowSetUpTitle();
 
 }  // namespace chess

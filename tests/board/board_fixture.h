@@ -18,25 +18,15 @@ inline void Load(const std::string& fen) {
   ASSERT_TRUE(fen::LoadFen(fen, error)) << fen << ": " << error;
 }
 
-// Everything make and unmake must restore.
+// Everything make and unmake must restore: the position, positional, ply.
 struct State {
-  std::array<SquareContent, BoardSize> board;
-  uint8_t sideToMove;
-  uint8_t sideNotToMove;
-  std::array<uint8_t, 2> castlingRights;
-  int16_t enPassantPawn;
-  std::array<int16_t, 2> lastTarget;
-  std::array<int16_t, 2> kingSquare;
-  int16_t material;
+  PositionSnapshot position;
   int16_t positional;
   int16_t ply;
   friend bool operator==(const State&, const State&) = default;
 };
 
-inline State Snapshot() {
-  return {board,      sideToMove, sideNotToMove, castlingRights, enPassantPawn,
-          lastTarget, kingSquare, material,      positional,     ply};
-}
+inline State Snapshot() { return {TakeSnapshot(), positional, ply}; }
 
 // The moves of a list in the order every consumer walks it.
 inline std::vector<Move> Walk(const MoveList& list) {

@@ -71,7 +71,7 @@ TEST(MakeMove, PromotionsAndMoveClass) {
     UndoRecord undo;
     MakeMove(c.move, undo);
     EXPECT_EQ(board[c.move.to].kind, c.kind) << c.fen;
-    EXPECT_EQ(material, -(start.material + c.gain)) << c.fen;
+    EXPECT_EQ(material, -(start.position.material + c.gain)) << c.fen;
     EXPECT_EQ(undo.moveClass, c.moveClass) << c.fen;
     UnmakeMove(c.move, undo);
     EXPECT_EQ(Snapshot(), start) << c.fen;
