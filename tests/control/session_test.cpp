@@ -6,6 +6,7 @@
 #include "control/record.h"
 #include "control/settings.h"
 #include "platform/headless.h"
+#include "platform/keyboard.h"
 #include "session.h"
 
 namespace controltest {
@@ -152,6 +153,26 @@ TEST(Session, SwitchingSidesLetsTheComputerMove) {
   EXPECT_EQ(headless::BellCount(), 1);
   EXPECT_EQ(RecordPos, 4);
   EXPECT_EQ(Cells(2, 27, 7), "MONITOR");
+}
+
+// What a user sees at start: the version, the level, the prompt with the
+// side to move, and the menu of play mode.
+TEST(Session, StartUpScreen) {
+  EXPECT_EQ(RunSession(""), chess::platform::BreakStatus);
+  const auto row = [](int r) { return headless::RowText(r); };
+  EXPECT_EQ(row(5).substr(58, 13), "Version 1.24a");
+  EXPECT_EQ(row(9).substr(58, 12), "Spielstufe 9");
+  EXPECT_EQ(row(20).substr(1, 14), "WEISS AM ZUG  ");
+  EXPECT_EQ(row(20).substr(45, 4), "(20)");
+  EXPECT_EQ(row(21).substr(1, 14), "Zug eingeben: ");
+  EXPECT_EQ(row(27).substr(0, 8), " SPIEL  ");
+  EXPECT_EQ(row(27).substr(8, 67), "Monitor-(M)odus  (N)eue Partie  (S)pielstufe  <ESC>=Abbruch  E(X)it");
+  EXPECT_EQ(row(28).substr(0, 19), " Zug: g1f3 <ENTER> ");
+  EXPECT_EQ(row(29).substr(0, 20), " Stellung Auf(B)auen");
+  EXPECT_EQ(row(29).substr(71, 4), " 4/0");
+  EXPECT_EQ(headless::CellColour(2, 27), 13);
+  EXPECT_EQ(headless::CellColour(59, 9), 13);
+  EXPECT_EQ(headless::CellColour(59, 5), 15);
 }
 
 TEST(Session, ExitEndsAtOnceWithStatusZero) {
