@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/device.h"
 #include "platform/font8x16.h"
@@ -10,9 +11,19 @@
 
 namespace chess::platform {
 
+namespace {
+
+// Per text cell: its pixels are exactly the glyph of the text grid's entry,
+// so rewriting the same character in the same colour changes nothing. Every
+// other write to the frame buffer clears the marks.
+std::array<bool, TextColumns * TextRows> cellIntact{};
+
+}  // namespace
+
 void ClearScreenMemory() {
   frameBuffer.fill(0);
   textGrid.fill(TextCell{});
+  cellIntact.fill(false);
 }
 
 int ImageWidth(const ImageHeader& header) {
@@ -37,6 +48,7 @@ void PutImage(int x, int y, const uint8_t* image, bool inverted) {
   const ImageHeader header = ReadImageHeader(image);
   const std::size_t planeSize = static_cast<std::size_t>(header.rows) * header.bytesPerRow;
   const uint8_t flip = inverted ? 15 : 0;
+  cellIntact.fill(false);
   const int firstRow = std::max(0, -y);
   const int lastRow = std::min(header.rows, ScreenHeight - y);
   for (int row = firstRow; row < lastRow; ++row) {
@@ -76,6 +88,7 @@ void DrawRectangle(int x0, int y0, int x1, int y1, uint8_t colour) {
   const int left = std::min(x0, x1), right = std::max(x0, x1);
   const int top = std::min(y0, y1), bottom = std::max(y0, y1);
   colour &= 15;
+  cellIntact.fill(false);
   for (int x = std::max(left, 0); x <= std::min(right, ScreenWidth - 1); ++x) {
     PlotClipped(x, top, colour);
     PlotClipped(x, bottom, colour);
@@ -90,7 +103,14 @@ void DrawRectangle(int x0, int y0, int x1, int y1, uint8_t colour) {
 void DrawCell(int column, int row, uint8_t character, uint8_t colour) {
   if (column < 1 || column > TextColumns || row < 1 || row > TextRows) return;
   colour &= 15;
-  TextAt(column, row) = TextCell{character, colour};
+  TextCell& cell = TextAt(column, row);
+  bool& intact = cellIntact[(row - 1) * TextColumns + (column - 1)];
+  if (intact && cell.character == character && cell.colour == colour) {
+    ActiveDevice().CellDrawn(column, row);
+    return;
+  }
+  cell = TextCell{character, colour};
+  intact = true;
   const auto& glyph = font8x16[character];
   for (int line = 0; line < CellHeight; ++line) {
     uint8_t* pixel = &frameBuffer[((row - 1) * CellHeight + line) * ScreenWidth + (column - 1) * CellWidth];
