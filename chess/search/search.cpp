@@ -14,15 +14,17 @@ namespace {
 bool InCheck() { return IsAttacked(kingSquare[sideToMove], sideNotToMove); }
 
 // The routine for a node below the root, by remaining depth, check state and
-// entry kind; the check state is computed only where it decides.
+// entry kind; the check state is computed only where it decides. A probe's
+// kind already tells it: the probe step enters EnterCheckProbe exactly when
+// the move gives check and EnterProbe exactly when it does not.
 int16_t Dispatch(SearchNode& node) {
   if (node.depth > SelectiveDepth) return InCheck() ? fullcheck(node) : fullsearch(node);
+  const bool probe = node.kind == EnterCheckProbe || node.kind == EnterProbe;
   if (node.depth >= 1) {
-    if (node.kind == EnterCheckProbe) return selectcheck(node);
-    if (InCheck()) return selectcheck(node);
-    if (node.kind == EnterProbe) return selectcheck(node);
-    return selectsearch(node);
+    if (probe) return selectcheck(node);
+    return InCheck() ? selectcheck(node) : selectsearch(node);
   }
+  if (probe) return node.kind == EnterCheckProbe ? quiescecheck(node) : quiesce(node);
   return InCheck() ? quiescecheck(node) : quiesce(node);
 }
 
