@@ -50,4 +50,21 @@ inline void ForEachSquareOf(uint8_t colour, Visit visit) {
   }
 }
 
+// One pass of the same order for two colours: visitFirst(square) for the
+// squares of first and visitSecond(square) for those of second, each colour's
+// squares in square order.
+template <typename VisitFirst, typename VisitSecond>
+inline void ForEachSquareOfBoth(uint8_t first, uint8_t second, VisitFirst visitFirst,
+                                VisitSecond visitSecond) {
+  for (int rowBase = 20; rowBase <= 90; rowBase += 10) {
+    for (const int start : {rowBase + 1, rowBase + 5}) {
+      const uint64_t squares = FourSquares(start);
+      uint64_t lanes = LanesOfColour(squares, first);
+      while (lanes != 0) visitFirst(start + TakeLowestLane(lanes));
+      lanes = LanesOfColour(squares, second);
+      while (lanes != 0) visitSecond(start + TakeLowestLane(lanes));
+    }
+  }
+}
+
 }  // namespace chess

@@ -69,9 +69,9 @@ void AddCastling(ListWriter& out, const Attackers& attackers, uint8_t side, uint
 
 // Moves of a knight (single steps) or a slider along directions first..last.
 // Returns true when the piece attacks the opposing king.
-template <bool Slides>
-bool AddPieceMoves(ListWriter& out, int from, int first, int last, uint8_t enemy) {
-  for (int d = first; d <= last; ++d) {
+template <bool Slides, int First, int Last>
+bool AddPieceMoves(ListWriter& out, int from, uint8_t enemy) {
+  for (int d = First; d <= Last; ++d) {
     const int step = directions[d];
     int to = from + step;
     while (true) {
@@ -174,8 +174,9 @@ struct Placement {
 
 template <uint8_t Side>
 void TakePlacement(Placement& placement) {
-  ForEachSquareOf(Side, [&](int s) { placement.own[placement.ownCount++] = uint8_t(s); });
-  ForEachSquareOf(1 - Side, [&](int s) { placement.attackers.Add(board[s].kind, s); });
+  ForEachSquareOfBoth(
+      Side, 1 - Side, [&](int s) { placement.own[placement.ownCount++] = uint8_t(s); },
+      [&](int s) { placement.attackers.Add(board[s].kind, s); });
 }
 
 template <uint8_t Side>
@@ -189,16 +190,16 @@ bool AddPieces(ListWriter& out, const Placement& placement, int16_t& kingMoveCou
         kingMoveCount = int16_t(GetKingMoves(out, placement.attackers, Side, enemy));
         break;
       case Knight:
-        kingCapture = AddPieceMoves<false>(out, s, 0, 7, enemy);
+        kingCapture = AddPieceMoves<false, 0, 7>(out, s, enemy);
         break;
       case Bishop:
-        kingCapture = AddPieceMoves<true>(out, s, 8, 11, enemy);
+        kingCapture = AddPieceMoves<true, 8, 11>(out, s, enemy);
         break;
       case Rook:
-        kingCapture = AddPieceMoves<true>(out, s, 12, 15, enemy);
+        kingCapture = AddPieceMoves<true, 12, 15>(out, s, enemy);
         break;
       case Queen:
-        kingCapture = AddPieceMoves<true>(out, s, 8, 15, enemy);
+        kingCapture = AddPieceMoves<true, 8, 15>(out, s, enemy);
         break;
       case Pawn:
         kingCapture = AddPawnMoves<Side>(out, s);
