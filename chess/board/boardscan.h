@@ -56,14 +56,16 @@ inline void ForEachSquareOf(uint8_t colour, Visit visit) {
 template <typename VisitFirst, typename VisitSecond>
 inline void ForEachSquareOfBoth(uint8_t first, uint8_t second, VisitFirst visitFirst,
                                 VisitSecond visitSecond) {
+  const auto scan = [&](int start) {
+    const uint64_t squares = FourSquares(start);
+    uint64_t lanes = LanesOfColour(squares, first);
+    while (lanes != 0) visitFirst(start + TakeLowestLane(lanes));
+    lanes = LanesOfColour(squares, second);
+    while (lanes != 0) visitSecond(start + TakeLowestLane(lanes));
+  };
   for (int rowBase = 20; rowBase <= 90; rowBase += 10) {
-    for (const int start : {rowBase + 1, rowBase + 5}) {
-      const uint64_t squares = FourSquares(start);
-      uint64_t lanes = LanesOfColour(squares, first);
-      while (lanes != 0) visitFirst(start + TakeLowestLane(lanes));
-      lanes = LanesOfColour(squares, second);
-      while (lanes != 0) visitSecond(start + TakeLowestLane(lanes));
-    }
+    scan(rowBase + 1);
+    scan(rowBase + 5);
   }
 }
 
