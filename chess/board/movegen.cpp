@@ -69,8 +69,10 @@ void AddCastling(ListWriter& out, const Attackers& attackers, uint8_t side, uint
 
 // Moves of a knight (single steps) or a slider along directions first..last.
 // Returns true when the piece attacks the opposing king.
+// The cursors are worked on in a local copy, which stays in registers.
 template <bool Slides, int First, int Last>
-bool AddPieceMoves(ListWriter& out, int from, uint8_t enemy) {
+bool AddPieceMoves(ListWriter& list, int from, uint8_t enemy) {
+  ListWriter out = list;
   for (int d = First; d <= Last; ++d) {
     const int step = directions[d];
     int to = from + step;
@@ -83,12 +85,16 @@ bool AddPieceMoves(ListWriter& out, int from, uint8_t enemy) {
         continue;
       }
       if (target.colour == enemy) {
-        if (target.kind == King) return true;
+        if (target.kind == King) {
+          list = out;
+          return true;
+        }
         out.Forcing(from, to, Normal);
       }
       break;  // border or own piece, or after a capture
     }
   }
+  list = out;
   return false;
 }
 
