@@ -89,47 +89,9 @@ int16_t fullcheck(SearchNode& node) {
 int16_t fullsearch(SearchNode& node) {
   if (!StartFullNode(node)) return node.best;
   const int16_t depth = node.depth;
+  if (SearchForcingPhases(node, FullScore)) return node.best;
   const int16_t reduced = int16_t(depth - 1);
-  const bool afterCapture = node.kind == EnterCapture;
   MoveList& moves = node.moves;
-
-  // P0: the main-line move; a capture answering a capture keeps the depth.
-  node.index = TakeMainLineMove(node);
-  if (node.index >= 0) {
-    MakeNodeMove(node);
-    const bool extend = afterCapture && node.undo.moveClass == EnterCapture;
-    node.score = SearchChildAndUnmake(node, extend ? depth : reduced, MoveClass(node));
-    if (FullScore(node, 0)) return node.best;
-  }
-  // P1: recaptures, queen promotions and advances to the seventh rank.
-  const int16_t recaptureSquare = lastTarget[sideNotToMove];
-  const int16_t p1Depth = afterCapture ? depth : reduced;
-  for (int16_t i = 0; moves[i].from != 0; ++i) {
-    const Move& move = moves[i];
-    if (move.tried != 0) continue;
-    if (move.to != recaptureSquare && move.type != PromoteQueen && move.type != PawnToSeventh) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, p1Depth, MoveClass(node));
-    moves[i].tried = 1;
-    if (FullScore(node, NoKiller)) return node.best;
-  }
-  // P2, P3: the killers of nodes not in check.
-  for (int slot = 0; slot <= 1; ++slot) {
-    node.index = TakeKiller(node, slot);
-    if (node.index < 0) continue;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, reduced, MoveClass(node));
-    if (FullScore(node, NoKiller)) return node.best;
-  }
-  // P4: the other forcing moves.
-  for (int16_t i = 0; moves[i].from != 0; ++i) {
-    if (moves[i].tried != 0) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, reduced, MoveClass(node));
-    if (FullScore(node, 0)) return node.best;
-  }
   // P5: the quiet moves.
   for (int16_t i = QuietStart; moves[i].from != 0; --i) {
     if (moves[i].tried != 0) continue;

@@ -110,6 +110,57 @@ inline int16_t TakeKiller(SearchNode& node, int slot) {
 
 constexpr int NoKiller = -1;
 
+// Phases P0 to P4 of a node not in check: the main-line move, the recaptures
+// (with queen promotions and seventh-rank advances), the two killers, the
+// other forcing moves. cutOff is the routine's score step after each move;
+// returns true as soon as it ends the node.
+template <typename CutOff>
+inline bool SearchForcingPhases(SearchNode& node, CutOff cutOff) {
+  const int16_t depth = node.depth;
+  const int16_t reduced = int16_t(depth - 1);
+  const bool afterCapture = node.kind == EnterCapture;
+  MoveList& moves = node.moves;
+
+  // P0: the main-line move; a capture answering a capture keeps the depth.
+  node.index = TakeMainLineMove(node);
+  if (node.index >= 0) {
+    MakeNodeMove(node);
+    const bool extend = afterCapture && node.undo.moveClass == EnterCapture;
+    node.score = SearchChildAndUnmake(node, extend ? depth : reduced, MoveClass(node));
+    if (cutOff(node, 0)) return true;
+  }
+  // P1: recaptures, queen promotions and advances to the seventh rank.
+  const int16_t recaptureSquare = lastTarget[sideNotToMove];
+  const int16_t p1Depth = afterCapture ? depth : reduced;
+  for (int16_t i = 0; moves[i].from != 0; ++i) {
+    const Move& move = moves[i];
+    if (move.tried != 0) continue;
+    if (move.to != recaptureSquare && move.type != PromoteQueen && move.type != PawnToSeventh) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, p1Depth, MoveClass(node));
+    moves[i].tried = 1;
+    if (cutOff(node, NoKiller)) return true;
+  }
+  // P2, P3: the killers of nodes not in check.
+  for (int slot = 0; slot <= 1; ++slot) {
+    node.index = TakeKiller(node, slot);
+    if (node.index < 0) continue;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, reduced, MoveClass(node));
+    if (cutOff(node, NoKiller)) return true;
+  }
+  // P4: the other forcing moves.
+  for (int16_t i = 0; moves[i].from != 0; ++i) {
+    if (moves[i].tried != 0) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, reduced, MoveClass(node));
+    if (cutOff(node, 0)) return true;
+  }
+  return false;
+}
+
 // Steps 6 to 10 of the per-move step for a move that was legal: raises best,
 // updates the line (and the killer pair from killerSlot unless NoKiller) when
 // alpha is passed, and raises alpha. Returns true on a cut-off.
