@@ -7,7 +7,7 @@ increment per move); the script keeps the clocks, checks every move with its
 own rules (referee.py) and ends games by mate, stalemate, the fifty-move
 rule, threefold repetition, insufficient material or a length limit.
 
-    tools/uci/match.py --uci build/bin/chess-uci --xboard /usr/games/fairymax \
+    uci/match.py --uci build/bin/chess-uci --xboard /usr/games/fairymax \
         --games 20 --base 10 --inc 0.1
 
 Prints one line per game and then wins, draws and losses of chess-uci, with
