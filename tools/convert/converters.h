@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
+
 namespace chess::convert {
 
 using Arguments = std::vector<std::string>;
@@ -27,8 +29,8 @@ using Converter = int (*)(const Arguments&, std::ostream&, std::ostream&);
 // (a position beyond what it can handle) becomes a message and ExitBadInput.
 int RunGuarded(const char* name, Converter converter, const Arguments& args, std::ostream& out,
                std::ostream& err);
-// The converter as a program: arguments from the command line, results on the
-// standard streams.
-int RunConverter(const char* name, Converter converter, int argc, char** argv);
+// The converter as a program: --help and --version answered, arguments from
+// the command line, results on the standard streams.
+int RunConverter(const cli::ToolInfo& tool, Converter converter, int argc, char** argv);
 
 }  // namespace chess::convert

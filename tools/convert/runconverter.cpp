@@ -37,9 +37,11 @@ int RunGuarded(const char* name, Converter converter, const Arguments& args, std
   }
 }
 
-int RunConverter(const char* name, Converter converter, int argc, char** argv) {
-  const Arguments args(argv + 1, argv + argc);
-  const int status = RunGuarded(name, converter, args, std::cout, std::cerr);
+int RunConverter(const cli::ToolInfo& tool, Converter converter, int argc, char** argv) {
+  Arguments args(argv + 1, argv + argc);
+  if (const auto status = cli::AnswerStandardOptions(tool, args, std::cout, std::cerr)) return *status;
+  const std::string name(tool.name);
+  const int status = RunGuarded(name.c_str(), converter, args, std::cout, std::cerr);
   std::cout.flush();
   if (!std::cout) {
     std::cerr << name << ": cannot write the standard output\n";

@@ -2,9 +2,12 @@
 // tree. The count stands alone on the last line of the output.
 #include <charconv>
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "command_line.h"
 #include "fen.h"
 #include "perft.h"
 #include "platform/headless.h"
@@ -14,21 +17,31 @@ namespace {
 
 constexpr int MaxDepth = 20;
 
-int Usage() {
-  std::fprintf(stderr, "usage: perft \"<FEN>\" <depth 0..%d> [--divide]\n", MaxDepth);
-  return 2;
-}
+const chess::cli::ToolInfo perftTool{
+    "perft",
+    "\"FEN\" DEPTH [--divide]",
+    "Counts the leaves of the move tree of the position FEN to DEPTH plies (0 to 20), as\n"
+    "the engine generates it (promotions to queen and knight only).",
+    "  --divide   also print each root move with the count below it\n\n"
+    "The count stands alone on the last line. Exit status: 0 on success, 2 for a wrong\n"
+    "argument, a malformed FEN or an illegal position.\n",
+    {"--divide"}};
+
+int Usage() { return chess::cli::UsageError(perftTool, std::cerr); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) return Usage();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (const auto status = chess::cli::AnswerStandardOptions(perftTool, args, std::cout, std::cerr))
+    return *status;
   bool divide = false;
-  if (argc == 4) {
-    if (std::string_view(argv[3]) != "--divide") return Usage();
+  if (args.size() == 3) {
+    if (args[2] != "--divide") return Usage();
     divide = true;
   }
-  const std::string_view depthText = argv[2];
+  if (args.size() != 2 && !divide) return Usage();
+  const std::string_view depthText = args[1];
   int depth = -1;
   const auto [end, status] = std::from_chars(depthText.data(), depthText.data() + depthText.size(), depth);
   if (status != std::errc() || end != depthText.data() + depthText.size() || depth < 0 || depth > MaxDepth) {
@@ -41,7 +54,7 @@ int main(int argc, char** argv) {
   chess::platform::headless::PushKeys(std::string(4096, ' '));
 
   std::string error;
-  if (!chess::fen::LoadFen(argv[1], error)) {
+  if (!chess::fen::LoadFen(args[0], error)) {
     std::fprintf(stderr, "perft: malformed FEN: %s\n", error.c_str());
     return 2;
   }
