@@ -1,8 +1,12 @@
-# Thin wrapper around CMake for the two quick-start commands.
+# Thin wrapper around CMake for the quick-start commands.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The folder the programs run in: saved games and positions stay here across
+# make clean and new build folders. The data files are found beside the
+# programs.
+GAMES ?= games
 
-.PHONY: all build run test clean
+.PHONY: all build run run-endgamebase test clean
 
 all: build
 
@@ -11,7 +15,10 @@ build:
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	cd $(BUILD)/bin && ./chess
+	mkdir -p $(GAMES) && cd $(GAMES) && $(abspath $(BUILD))/bin/chess
+
+run-endgamebase: build
+	mkdir -p $(GAMES) && cd $(GAMES) && $(abspath $(BUILD))/bin/endgamebase
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
