@@ -52,15 +52,15 @@ bool IsPieceMove(std::string_view line, std::string_view letters) {
   return line.size() == 3 && letters.find(line[0]) != std::string_view::npos && IsSquareText(line.substr(1));
 }
 
-// Black king moves into White-to-move positions of `table` with the value `target` (or 127
-// when `drawIncludesTaken` and the target is 0), in direction order.
+// Black king moves into White-to-move positions of `table` with the value `target` (or
+// kPieceCaptured when `drawIncludesTaken` and the target is 0), in direction order.
 std::vector<uint8_t> CollectDefences(const Table& table, int target, bool drawIncludesTaken) {
   std::vector<uint8_t> squares;
   for (int d = 0; d < 8; ++d) {
     const uint8_t s = KingStep(BK, d);
     if (s == kNoSquare) continue;
     const int w = LookupValue(table, WK, WP, s);
-    if (w == target || (drawIncludesTaken && target == 0 && w == 127)) squares.push_back(s);
+    if (w == target || (drawIncludesTaken && target == 0 && w == kPieceCaptured)) squares.push_back(s);
   }
   return squares;
 }
@@ -76,7 +76,7 @@ void WriteDefences(const std::vector<uint8_t>& squares) {
 bool PromotePawn() {
   if (currentEndgame != '1' || RankIndex(WP) != 7) return false;
   const int q = LookupValue(MateTableWhite, WK, WP, BK);
-  SetEndgame(q == -2 ? '3' : '2');
+  SetEndgame(q == kPromoteToRook ? '3' : '2');
   LoadTablePair(std::string(mateFileWhite), std::string(mateFileBlack), MateTableWhite, MateTableBlack);
   restoreFlag = true;
   return true;
@@ -131,7 +131,7 @@ void WhiteTurn() {
     finished = true;
     return;
   }
-  if (v == 127) {
+  if (v == kPieceCaptured) {
     WriteLine("Remis! Partie zu Ende");
     finished = true;
     return;

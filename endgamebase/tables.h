@@ -13,6 +13,13 @@ namespace endgamebase {
 inline constexpr int kBlockSize = 2048;
 inline constexpr int kBlockCount = 64;
 
+// Stored values besides the distances: any negative value is an illegal
+// position; kPieceCaptured in a White-to-move mate table ends the analysis as
+// a draw; kPromoteToRook in the KBK White-to-move table with the pawn on
+// rank 8 makes the pawn a rook (any other value there: a queen).
+inline constexpr int8_t kPieceCaptured = 127;
+inline constexpr int8_t kPromoteToRook = -2;
+
 // Block WK holds the byte 64 x WP + BK of every position with the white piece on files a-d.
 using Block = std::array<int8_t, kBlockSize>;
 using Table = std::array<std::unique_ptr<Block>, kBlockCount>;

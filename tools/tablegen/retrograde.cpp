@@ -57,7 +57,7 @@ void SolveRetrograde(Piece piece, TablePair& tables) {
   }
 
   std::vector<int> whiteWon;
-  for (int value = 1; value < 127; ++value) {
+  for (int value = 1; value < kPieceCaptured; ++value) {
     whiteWon.clear();
     for (const int index : blackByValue[value]) {
       ForEachWhitePredecessor(piece, index >> 12, (index >> 6) & 63, index & 63, [&](int from) {

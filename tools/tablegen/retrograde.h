@@ -10,6 +10,12 @@ namespace tablegen {
 
 // Marks an entry the analysis still has to decide.
 inline constexpr int8_t kUnknown = -128;
+// Stored values besides the distances: an illegal placement; the white piece
+// has just been captured (drawn, the analysis ends); in the pawn table with
+// the pawn on rank 8, the pawn becomes a rook.
+inline constexpr int8_t kIllegal = -1;
+inline constexpr int8_t kPieceCaptured = 127;
+inline constexpr int8_t kPromoteToRook = -2;
 
 using FullTable = std::vector<int8_t>;
 

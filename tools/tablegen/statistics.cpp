@@ -6,10 +6,10 @@ namespace tablegen {
 namespace {
 
 struct Figures {
-  int legal = 0;     // entries >= 0 other than 127 (the piece just captured)
+  int legal = 0;     // entries >= 0 other than kPieceCaptured
   int wins = 0;      // White mates (or promotes)
   int draws = 0;     // value 0
-  int captured = 0;  // value 127
+  int captured = 0;  // value kPieceCaptured
   int longest = 0;   // moves to mate (or promotion) of the longest win
 };
 
@@ -22,7 +22,7 @@ Figures Count(const FullTable& table, bool pawn, bool blackToMove) {
       if (pawn && (RankOf(wp) == 0 || RankOf(wp) == 7)) continue;
       for (int bk = 0; bk < 64; ++bk) {
         const int value = table[PositionIndex(wk, wp, bk)];
-        if (value == 127) {
+        if (value == kPieceCaptured) {
           ++figures.captured;
         } else if (value == 0) {
           ++figures.draws;
@@ -31,7 +31,7 @@ Figures Count(const FullTable& table, bool pawn, bool blackToMove) {
           const int moves = blackToMove ? value - 1 : value;
           if (moves > figures.longest) figures.longest = moves;
         }
-        if (value >= 0 && value != 127) ++figures.legal;
+        if (value >= 0 && value != kPieceCaptured) ++figures.legal;
       }
     }
   }
