@@ -2,6 +2,7 @@
 
 #include "board/attack.h"
 #include "board/movegen.h"
+#include "board/movelist.h"
 #include "control/legality.h"
 #include "fen.h"
 #include "move_text.h"
@@ -28,15 +29,13 @@ uint8_t PromotionType(char letter) {
 }
 
 // The index of the move in RootMoves as MatchMove finds it: forcing section
-// upward, then quiet section downward, untried records only. 255 if absent.
+// upward, then quiet section downward, untried records only. NotInList if
+// absent.
 int FindLegal(int16_t from, int16_t to) {
-  for (int i = 0; i < MoveListSize && RootMoves[i].from != 0; ++i) {
-    if (RootMoves[i].from == from && RootMoves[i].to == to && RootMoves[i].tried == 0) return i;
+  for (const int16_t i : AllMoves(RootMoves)) {
+    if (RootMoves[i].from == from && RootMoves[i].to == to && RootMoves[i].tried == Untried) return i;
   }
-  for (int i = QuietStart; i >= 0 && RootMoves[i].from != 0; --i) {
-    if (RootMoves[i].from == from && RootMoves[i].to == to && RootMoves[i].tried == 0) return i;
-  }
-  return 255;
+  return NotInList;
 }
 
 // Loads a FEN and refuses what the engine cannot search: an illegal piece
@@ -110,7 +109,7 @@ bool PlayTextMove(std::string_view text, std::string& error) {
   }
   FillRootMoves();
   const int index = FindLegal(input.from, input.to);
-  if (index == 255) {
+  if (index == NotInList) {
     error = "illegal move '" + std::string(text) + "'";
     return false;
   }

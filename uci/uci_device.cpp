@@ -109,7 +109,7 @@ void UciDevice::WaitForStop() {
 bool UciDevice::StopDue() {
   if (limits.nodes != 0 && Nodes() >= limits.nodes) return true;
   const bool atRoot = ply == 0;
-  if (atRoot && WindowState == 2) {
+  if (atRoot && WindowState == InsideWindow) {
     // The first node of a new iteration: the depth and the soft time limit.
     const int depth = IterationDepth - SelectiveDepth;
     const bool depthDone = limits.depth != 0 && depth > limits.depth;

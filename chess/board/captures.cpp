@@ -55,7 +55,7 @@ bool AddPawnCaptures(CaptureWriter& out, int s) {
   constexpr int forward = Side == White ? 10 : -10;
   constexpr int captureA = Side == White ? 9 : -9;
   constexpr int captureB = Side == White ? 11 : -11;
-  const bool onSeventh = Side == White ? s > 80 : s < 39;
+  const bool onSeventh = Side == White ? s > RowBase(7) : s < RowBase(3);
   for (const int step : {captureA, captureB}) {
     const SquareContent target = board[s + step];
     if (target.colour != enemy) continue;
@@ -96,7 +96,7 @@ void AddKingCaptures(CaptureWriter& out, uint8_t enemy) {
 template <uint8_t Side>
 bool ScanCaptures(CaptureWriter& out) {
   constexpr uint8_t enemy = 1 - Side;
-  for (int s = 21; s <= 98; ++s) {
+  for (int s = A1; s <= H8; ++s) {
     const SquareContent piece = board[s];
     if (piece.colour != Side) continue;
     bool kingCapture = false;
@@ -144,7 +144,7 @@ void GenerateCaptures(MoveList& list, int16_t& count) {
 
   const bool kingCapture = side == White ? ScanCaptures<White>(out) : ScanCaptures<Black>(out);
   if (kingCapture) {
-    count = 255;
+    count = KingCaptureCount;
     return;
   }
   if (out.captindex <= CaptureLimit) list[out.captindex].from = 0;

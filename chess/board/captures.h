@@ -7,7 +7,7 @@ namespace chess {
 
 // Clears records 0..20, writes captures from 0 up and from = 0 into
 // record QuietStart.
-// count is the number of captures, or 255 when the opposing king can be taken.
+// count is the number of captures, or KingCaptureCount when the opposing king can be taken.
 void GenerateCaptures(MoveList& list, int16_t& count);
 
 }  // namespace chess

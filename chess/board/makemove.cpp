@@ -14,14 +14,14 @@ constexpr SquareContent blackRook = {Rook, Black};
 inline void RederiveCastlingRights(uint8_t side) {
   uint8_t& rights = castlingRights[side];
   if (rights == 0) return;
-  const int base = side == White ? 20 : 90;
-  if (board[base + 5] != SquareContent{King, side}) {
+  const int base = HomeRowBase(side);
+  if (board[base + FileOf(E1)] != SquareContent{King, side}) {
     rights = 0;
     return;
   }
   const SquareContent rook = {Rook, side};
-  if (board[base + 8] != rook) rights &= uint8_t(~1u);
-  if (board[base + 1] != rook) rights &= uint8_t(~2u);
+  if (board[base + FileOf(H1)] != rook) rights &= uint8_t(~KingSideCastling);
+  if (board[base + FileOf(A1)] != rook) rights &= uint8_t(~QueenSideCastling);
 }
 
 }  // namespace
@@ -52,10 +52,10 @@ void MakeMove(const Move& move, UndoRecord& undo) {
 
   if (undo.captured.kind != Empty) {
     material = int16_t(material + pieceValue[undo.captured.kind]);
-    undo.moveClass = 1;
+    undo.moveClass = CaptureClass;
     entry.origin = 0;
   } else {
-    undo.moveClass = 0;
+    undo.moveClass = QuietClass;
     if (movedKind == Pawn || move.type == CastleShort || move.type == CastleLong) {
       entry.origin = 0;
     } else if (undo.savedLastTarget[side] == from || HistoryAt(ply - 1).origin == 0) {
@@ -70,20 +70,20 @@ void MakeMove(const Move& move, UndoRecord& undo) {
   switch (move.type) {
     case CastleShort:
       if (side == White) {
-        board[26] = whiteRook;
-        board[28] = emptySquare;
+        board[F1] = whiteRook;
+        board[H1] = emptySquare;
       } else {
-        board[96] = blackRook;
-        board[98] = emptySquare;
+        board[F8] = blackRook;
+        board[H8] = emptySquare;
       }
       break;
     case CastleLong:
       if (side == White) {
-        board[24] = whiteRook;
-        board[21] = emptySquare;
+        board[D1] = whiteRook;
+        board[A1] = emptySquare;
       } else {
-        board[94] = blackRook;
-        board[91] = emptySquare;
+        board[D8] = blackRook;
+        board[A8] = emptySquare;
       }
       break;
     case EnPassant:
@@ -99,7 +99,7 @@ void MakeMove(const Move& move, UndoRecord& undo) {
       material = int16_t(material + pieceValue[Knight] - pieceValue[Pawn]);
       break;
     case PawnToSeventh:
-      undo.moveClass = 5;
+      undo.moveClass = SeventhClass;
       break;
     default:
       break;
@@ -133,20 +133,20 @@ void UnmakeMove(const Move& move, const UndoRecord& undo) {
   switch (move.type) {
     case CastleShort:
       if (side == White) {
-        board[28] = whiteRook;
-        board[26] = emptySquare;
+        board[H1] = whiteRook;
+        board[F1] = emptySquare;
       } else {
-        board[98] = blackRook;
-        board[96] = emptySquare;
+        board[H8] = blackRook;
+        board[F8] = emptySquare;
       }
       break;
     case CastleLong:
       if (side == White) {
-        board[21] = whiteRook;
-        board[24] = emptySquare;
+        board[A1] = whiteRook;
+        board[D1] = emptySquare;
       } else {
-        board[91] = blackRook;
-        board[94] = emptySquare;
+        board[A8] = blackRook;
+        board[D8] = emptySquare;
       }
       break;
     case EnPassant:

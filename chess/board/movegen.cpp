@@ -52,18 +52,19 @@ bool NextToKing(int square, uint8_t colour) {
 // Castling of the side to move, king's side first; rights are trusted as the
 // make-move step keeps them consistent with the placement.
 void AddCastling(ListWriter& out, const Attackers& attackers, uint8_t side, uint8_t rights) {
-  const int base = side == White ? 20 : 90;  // square of file 0 on the home rank
+  const int base = HomeRowBase(side);
   const uint8_t enemy = 1 - side;
-  const int e = base + 5;
-  if ((rights & 1) != 0 && board[base + 6].kind == Empty && board[base + 7].kind == Empty &&
-      !AttackedFrom(attackers, e, enemy) && !AttackedFrom(attackers, base + 6, enemy) &&
-      !NextToKing(base + 7, enemy)) {
-    out.Quiet(e, base + 7, CastleShort);
+  const int e = base + FileOf(E1);
+  const int f = base + FileOf(F1), g = base + FileOf(G1);
+  const int d = base + FileOf(D1), c = base + FileOf(C1), b = base + FileOf(B1);
+  if ((rights & KingSideCastling) != 0 && board[f].kind == Empty && board[g].kind == Empty &&
+      !AttackedFrom(attackers, e, enemy) && !AttackedFrom(attackers, f, enemy) && !NextToKing(g, enemy)) {
+    out.Quiet(e, g, CastleShort);
   }
-  if ((rights & 2) != 0 && board[base + 4].kind == Empty && board[base + 3].kind == Empty &&
-      board[base + 2].kind == Empty && !AttackedFrom(attackers, e, enemy) &&
-      !AttackedFrom(attackers, base + 4, enemy) && !NextToKing(base + 3, enemy)) {
-    out.Quiet(e, base + 3, CastleLong);
+  if ((rights & QueenSideCastling) != 0 && board[d].kind == Empty && board[c].kind == Empty &&
+      board[b].kind == Empty && !AttackedFrom(attackers, e, enemy) && !AttackedFrom(attackers, d, enemy) &&
+      !NextToKing(c, enemy)) {
+    out.Quiet(e, c, CastleLong);
   }
 }
 
@@ -106,7 +107,7 @@ bool AddPawnMoves(ListWriter& out, int s) {
   constexpr int forward = Side == White ? 10 : -10;
   constexpr int captureA = Side == White ? 9 : -9;
   constexpr int captureB = Side == White ? 11 : -11;
-  const bool onSeventh = Side == White ? s > 80 : s < 39;
+  const bool onSeventh = Side == White ? s > RowBase(7) : s < RowBase(3);
   for (const int step : {captureA, captureB}) {
     const SquareContent target = board[s + step];
     if (target.colour != enemy) continue;
@@ -122,12 +123,12 @@ bool AddPawnMoves(ListWriter& out, int s) {
   if (onSeventh) {
     out.Forcing(s, s + forward, PromoteQueen);
     out.Quiet(s, s + forward, PromoteKnight);
-  } else if (Side == White ? s > 70 : s < 49) {
+  } else if (Side == White ? s > RowBase(6) : s < RowBase(4)) {
     out.Forcing(s, s + forward, PawnToSeventh);
   } else {
     out.Quiet(s, s + forward, Normal);
   }
-  const bool onSecond = Side == White ? s < 39 : s > 80;
+  const bool onSecond = Side == White ? s < RowBase(3) : s > RowBase(7);
   if (onSecond && board[s + 2 * forward].kind == Empty) out.Quiet(s, s + 2 * forward, DoubleStep);
   return false;
 }
@@ -255,7 +256,7 @@ void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount) {
       list[out.captindex].from = 0;
       list[out.moveindex].from = 0;
     }
-    count = 255;
+    count = KingCaptureCount;
     return;
   }
   if (out.captindex > out.moveindex) ReportOverflow(out.captindex, out.moveindex);

@@ -5,8 +5,9 @@
 
 namespace chess {
 
-// Fills the two sections of list and their end records. count is the number of moves, or 255 when the
-// side to move can capture the opposing king (the list is then not valid).
+// Fills the two sections of list and their end records. count is the number
+// of moves, or KingCaptureCount when the side to move can capture the opposing
+// king (the list is then not valid).
 // kingMoveCount is the number of king moves (castling not included).
 void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount);
 

@@ -1,5 +1,7 @@
 #include "board/position.h"
 
+#include "board/movelist.h"
+
 namespace chess {
 
 void InitConstants() {}
@@ -18,8 +20,8 @@ void SetStartPosition() {
     board[SquareOf(file, 7)] = {Pawn, Black};
     board[SquareOf(file, 8)] = {backRank[file - 1], Black};
   }
-  kingSquare = {25, 95};
-  castlingRights = {3, 3};
+  kingSquare = {E1, E8};
+  castlingRights = {BothCastlings, BothCastlings};
   enPassantPawn = 0;
   lastTarget = {0, 0};
   material = 0;
@@ -44,21 +46,14 @@ void RestoreSnapshot(const PositionSnapshot& snapshot) {
 
 int16_t FindMove(MoveList& list, const Move& move) {
   auto matches = [&](const Move& m) { return m.from == move.from && m.to == move.to && m.type == move.type; };
-  for (int i = 0; i < MoveListSize && list[i].from != 0; ++i) {
+  for (const int16_t i : AllMoves(list)) {
     if (matches(list[i])) {
-      if (list[i].tried != 0) return 255;
-      list[i].tried = 1;
-      return static_cast<int16_t>(i);
+      if (list[i].tried != Untried) return NotInList;
+      list[i].tried = TakenEarly;
+      return i;
     }
   }
-  for (int i = QuietStart; i >= 0 && list[i].from != 0; --i) {
-    if (matches(list[i])) {
-      if (list[i].tried != 0) return 255;
-      list[i].tried = 1;
-      return static_cast<int16_t>(i);
-    }
-  }
-  return 255;
+  return NotInList;
 }
 
 int16_t SquareFromText(char file, char rank) {

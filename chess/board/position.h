@@ -45,6 +45,13 @@ struct SquareContent {
   friend bool operator==(const SquareContent&, const SquareContent&) = default;
 };
 
+// Values of Move::tried: as generated; taken out of the list ahead of the
+// normal order (FindMove); in RootMoves, refused as it leaves the own king
+// capturable.
+constexpr uint8_t Untried = 0;
+constexpr uint8_t TakenEarly = 1;
+constexpr uint8_t LeavesKingCapturable = 2;
+
 // 6-byte move record; from == 0 is the empty move.
 struct Move {
   int16_t from;
@@ -56,11 +63,23 @@ struct Move {
 // Two sections growing towards each other: forcing moves from index 0 up,
 // quiet moves from index QuietStart down, each ended by a record with
 // from == 0. The list holds every move of any position a game can reach (a
-// game's positions have at most 218 legal moves); indexes stay below 255,
-// the value that means "no move".
+// game's positions have at most 218 legal moves); indexes stay below
+// NotInList. board/movelist.h walks the sections.
 constexpr int MoveListSize = 255;
 constexpr int QuietStart = MoveListSize - 1;
 using MoveList = std::array<Move, MoveListSize>;
+
+// The value 255 as a result: a move that is not in a list (or already
+// tried), and the move count of a position whose side to move can capture
+// the opposing king (the move that led there was illegal).
+constexpr int16_t NotInList = 255;
+constexpr int16_t KingCaptureCount = 255;
+static_assert(MoveListSize <= NotInList, "list indexes stay below NotInList");
+
+// Bits of castlingRights.
+constexpr uint8_t KingSideCastling = 1;
+constexpr uint8_t QueenSideCastling = 2;
+constexpr uint8_t BothCastlings = KingSideCastling | QueenSideCastling;
 
 constexpr int BoardSize = 120;
 
@@ -68,8 +87,21 @@ constexpr int BoardSize = 120;
 constexpr int16_t SquareOf(int file, int rank) { return static_cast<int16_t>(10 * (rank + 1) + file); }
 constexpr int FileOf(int16_t square) { return square % 10; }
 constexpr int RankOf(int16_t square) { return square / 10 - 1; }
+
+// The squares the rules name: the home squares of kings and rooks and the
+// castling squares.
+constexpr int16_t A1 = SquareOf(1, 1), B1 = SquareOf(2, 1), C1 = SquareOf(3, 1), D1 = SquareOf(4, 1),
+                  E1 = SquareOf(5, 1), F1 = SquareOf(6, 1), G1 = SquareOf(7, 1), H1 = SquareOf(8, 1);
+constexpr int16_t A8 = SquareOf(1, 8), B8 = SquareOf(2, 8), C8 = SquareOf(3, 8), D8 = SquareOf(4, 8),
+                  E8 = SquareOf(5, 8), F8 = SquareOf(6, 8), G8 = SquareOf(7, 8), H8 = SquareOf(8, 8);
+// Square of file 0 (the border) on a rank: a square of that rank is
+// RowBase(rank) + file.
+constexpr int16_t RowBase(int rank) { return SquareOf(0, rank); }
+// Base of a side's home rank (rank 1 for White, rank 8 for Black).
+constexpr int16_t HomeRowBase(uint8_t side) { return side == White ? RowBase(1) : RowBase(8); }
+
 constexpr bool IsPlayingSquare(int square) {
-  return square >= 21 && square <= 98 && square % 10 >= 1 && square % 10 <= 8;
+  return square >= A1 && square <= H8 && square % 10 >= 1 && square % 10 <= 8;
 }
 
 // Constant tables.
@@ -117,7 +149,7 @@ void ClearBoard();
 void SetStartPosition();
 
 // Index of the untried record equal in from, to and type (marking it tried),
-// or 255 when absent or already tried.
+// or NotInList when absent or already tried.
 int16_t FindMove(MoveList& list, const Move& move);
 
 // Square text: "e2" <-> 35.

@@ -13,11 +13,14 @@ struct HistoryEntry {
 
 constexpr int HistorySize = 44;
 
-// Entry 0 is the sentinel (target 0, origin 255); entry k + 1 describes the
-// move made at ply k. Use HistoryAt(ply) to address it by ply.
+// The origin of the sentinel entry: neither 0 nor a playing square.
+constexpr int16_t SentinelOrigin = 255;
+
+// Entry 0 is the sentinel (target 0, origin SentinelOrigin); entry k + 1
+// describes the move made at ply k. Use HistoryAt(ply) to address it by ply.
 inline std::array<HistoryEntry, HistorySize + 1> historyTable = [] {
   std::array<HistoryEntry, HistorySize + 1> table{};
-  table[0] = {0, 255};
+  table[0] = {0, SentinelOrigin};
   return table;
 }();
 

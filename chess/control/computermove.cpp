@@ -36,8 +36,8 @@ void ShowIterationDepth() {
   GotoCell(2, PanelRow + 1);
   WriteText("Suchtiefe: ");
   WriteNumber(int16_t(IterationDepth - SelectiveDepth));
-  if (WindowState == 0) WriteText("+");
-  if (WindowState == 1) WriteText("-");
+  if (WindowState == FailedHigh) WriteText("+");
+  if (WindowState == FailedLow) WriteText("-");
   ClearToLineEnd();
 }
 
@@ -61,7 +61,7 @@ int16_t SearchRoot(int16_t centre) {
   NodeCount = 0;
   int16_t alpha = int16_t(centre - Window);
   int16_t beta = int16_t(centre + Window);
-  WindowState = 2;
+  WindowState = InsideWindow;
   NodeCountAfterIteration.fill(-1);
   if (!Continuing) {
     for (int p = 0; p < ClearedKillerPlies; ++p) {
@@ -74,17 +74,17 @@ int16_t SearchRoot(int16_t centre) {
     if (score >= beta) {
       alpha = int16_t(beta - 1);
       beta = OpenBound;
-      WindowState = 0;
+      WindowState = FailedHigh;
     } else if (score <= alpha) {
       beta = int16_t(alpha + 1);
       alpha = -OpenBound;
-      WindowState = 1;
+      WindowState = FailedLow;
     } else {
       alpha = int16_t(score - Window);
       beta = int16_t(score + Window);
-      WindowState = 2;
+      WindowState = InsideWindow;
     }
-    if (WindowState != 2 && !AbortFlag) continue;
+    if (WindowState != InsideWindow && !AbortFlag) continue;
 
     if (!AbortFlag) NodeCountAfterIteration[IterationDepth] = NodeCount;
     ++IterationDepth;

@@ -8,7 +8,11 @@ namespace chess {
 inline int32_t NodeLimit = 0;
 inline int32_t NodeCount = 0;
 inline int16_t IterationDepth = 0;
-inline uint8_t WindowState = 2;  // 0 failed high, 1 failed low, 2 inside
+// WindowState: how the last iteration's score fell against its window.
+constexpr uint8_t FailedHigh = 0;
+constexpr uint8_t FailedLow = 1;
+constexpr uint8_t InsideWindow = 2;
+inline uint8_t WindowState = InsideWindow;
 inline bool AbortFlag = false;
 inline bool Continuing = false;
 inline int16_t LastScore = 0;

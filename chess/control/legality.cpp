@@ -1,6 +1,7 @@
 #include "control/legality.h"
 
 #include "board/attack.h"
+#include "board/movelist.h"
 #include "platform/program_exit.h"
 #include "screen/panel.h"
 
@@ -18,7 +19,7 @@ void TestMove(int index, int16_t& accepted) {
   TryMove(move);
   const bool kingAttacked = IsAttacked(kingSquare[sideNotToMove], sideToMove);
   if (kingAttacked) {
-    move.tried = 2;
+    move.tried = LeavesKingCapturable;
     --RootCount;
   } else {
     RootOrder[accepted] = static_cast<int16_t>(index);
@@ -32,15 +33,13 @@ void TestMove(int index, int16_t& accepted) {
 void checkmoves() {
   int16_t accepted = 0;
   const int16_t recaptureSquare = lastTarget[sideNotToMove];
-  for (int i = 0; i < MoveListSize && RootMoves[i].from != 0; ++i) {
+  for (const int16_t i : ForcingSection(RootMoves)) {
     if (RootMoves[i].to == recaptureSquare) TestMove(i, accepted);
   }
-  for (int i = 0; i < MoveListSize && RootMoves[i].from != 0; ++i) {
+  for (const int16_t i : ForcingSection(RootMoves)) {
     if (RootMoves[i].to != recaptureSquare) TestMove(i, accepted);
   }
-  for (int i = QuietStart; i >= 0 && RootMoves[i].from != 0; --i) {
-    TestMove(i, accepted);
-  }
+  for (const int16_t i : QuietSection(RootMoves)) TestMove(i, accepted);
   if (RootCount != accepted) {
     ShowMessageAndWait("Fehler in checkmoves!");
     platform::EndProgram(1);

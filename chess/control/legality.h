@@ -12,7 +12,8 @@ inline MoveList RootMoves{};
 inline int16_t RootCount = 0;
 inline std::array<int16_t, MoveListSize> RootOrder{};
 
-// Marks the moves of RootMoves that leave the own king capturable (tried 2),
+// Marks the moves of RootMoves that leave the own king capturable
+// (LeavesKingCapturable),
 // lowers RootCount to the legal count and fills RootOrder.
 void checkmoves();
 // Tentative board change of checkmoves: board, kingSquare and side only.

@@ -130,7 +130,7 @@ void RunInputCycles() {
       SetSelectiveSetting();
     } else if (InputLine[1] != '\0') {
       const int16_t index = MatchMove(EnteredFrom, EnteredTo);
-      if (index == 255) {
+      if (index == NotInList) {
         RefuseIllegalMove();
       } else {
         PlayHumanMove(index);

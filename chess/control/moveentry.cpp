@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "board/movelist.h"
 #include "control/legality.h"
 #include "platform/keyboard.h"
 #include "screen/layout.h"
@@ -55,7 +56,7 @@ uint8_t AskPromotion() {
 }
 
 bool SameSquares(const Move& move, int16_t from, int16_t to) {
-  return move.from == from && move.to == to && move.tried == 0;
+  return move.from == from && move.to == to && move.tried == Untried;
 }
 
 }  // namespace
@@ -82,16 +83,16 @@ void InputMove() {
 }
 
 int16_t MatchMove(int16_t from, int16_t to) {
-  for (int i = 0; i < MoveListSize && RootMoves[i].from != 0; ++i) {
+  for (const int16_t i : ForcingSection(RootMoves)) {
     if (SameSquares(RootMoves[i], from, to)) {
       if (RootMoves[i].type == PromoteQueen) RootMoves[i].type = AskPromotion();
-      return static_cast<int16_t>(i);
+      return i;
     }
   }
-  for (int i = QuietStart; i >= 0 && RootMoves[i].from != 0; --i) {
-    if (SameSquares(RootMoves[i], from, to)) return static_cast<int16_t>(i);
+  for (const int16_t i : QuietSection(RootMoves)) {
+    if (SameSquares(RootMoves[i], from, to)) return i;
   }
-  return 255;
+  return NotInList;
 }
 
 }  // namespace chess

@@ -13,7 +13,7 @@ inline int16_t EnteredTo = 0;
 // Reads lines until one is acceptable: "q...", a command letter alone, or a
 // move in coordinate form (which sets EnteredFrom and EnteredTo).
 void InputMove();
-// Index into RootMoves of the legal move from -> to, or 255; asks for the
+// Index into RootMoves of the legal move from -> to, or NotInList; asks for the
 // piece of a promotion and rewrites the record's type.
 int16_t MatchMove(int16_t from, int16_t to);
 

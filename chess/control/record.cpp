@@ -17,15 +17,15 @@ constexpr SquareContent blackRook = {Rook, Black};
 void RederiveCastlingRights() {
   uint8_t& rights = castlingRights[sideToMove];
   if (rights == 0) return;
-  const int16_t base = sideToMove == White ? 20 : 90;
+  const int16_t base = HomeRowBase(sideToMove);
   const SquareContent king = {King, sideToMove};
   const SquareContent rook = {Rook, sideToMove};
-  if (board[base + 5] != king) {
+  if (board[base + FileOf(E1)] != king) {
     rights = 0;
     return;
   }
-  if (board[base + 8] != rook) rights &= static_cast<uint8_t>(~1u);
-  if (board[base + 1] != rook) rights &= static_cast<uint8_t>(~2u);
+  if (board[base + FileOf(H1)] != rook) rights &= static_cast<uint8_t>(~KingSideCastling);
+  if (board[base + FileOf(A1)] != rook) rights &= static_cast<uint8_t>(~QueenSideCastling);
 }
 
 // Puts content on square and redraws it.
@@ -104,20 +104,20 @@ void PlayMove(Move move) {
   switch (move.type) {
     case CastleShort:
       if (mover == White) {
-        SetSquare(26, whiteRook);
-        SetSquare(28, emptySquare);
+        SetSquare(F1, whiteRook);
+        SetSquare(H1, emptySquare);
       } else {
-        SetSquare(96, blackRook);
-        SetSquare(98, emptySquare);
+        SetSquare(F8, blackRook);
+        SetSquare(H8, emptySquare);
       }
       break;
     case CastleLong:
       if (mover == White) {
-        SetSquare(24, whiteRook);
-        SetSquare(21, emptySquare);
+        SetSquare(D1, whiteRook);
+        SetSquare(A1, emptySquare);
       } else {
-        SetSquare(94, blackRook);
-        SetSquare(91, emptySquare);
+        SetSquare(D8, blackRook);
+        SetSquare(A8, emptySquare);
       }
       break;
     case EnPassant:
@@ -164,20 +164,20 @@ void TakeBackMove() {
   switch (move.type) {
     case CastleShort:
       if (sideToMove == White) {
-        SetSquare(28, whiteRook);
-        SetSquare(26, emptySquare);
+        SetSquare(H1, whiteRook);
+        SetSquare(F1, emptySquare);
       } else {
-        SetSquare(98, blackRook);
-        SetSquare(96, emptySquare);
+        SetSquare(H8, blackRook);
+        SetSquare(F8, emptySquare);
       }
       break;
     case CastleLong:
       if (sideToMove == White) {
-        SetSquare(21, whiteRook);
-        SetSquare(24, emptySquare);
+        SetSquare(A1, whiteRook);
+        SetSquare(D1, emptySquare);
       } else {
-        SetSquare(91, blackRook);
-        SetSquare(94, emptySquare);
+        SetSquare(A8, blackRook);
+        SetSquare(D8, emptySquare);
       }
       break;
     case EnPassant:

@@ -44,19 +44,19 @@ std::optional<int16_t> CheckPosition() {
   return balance;
 }
 
-// King on its home square plus rooks on their corners: bit 0 king side,
-// bit 1 queen side. Earlier moves are not known.
+// King on its home square plus rooks on their corners. Earlier moves are not
+// known.
 void DeriveCastlingRights() {
   auto rights = [](uint8_t colour, int16_t kingHome, int16_t kingRook, int16_t queenRook) {
     uint8_t result = 0;
     if (board[kingHome] == SquareContent{King, colour}) {
-      if (board[kingRook] == SquareContent{Rook, colour}) result += 1;
-      if (board[queenRook] == SquareContent{Rook, colour}) result += 2;
+      if (board[kingRook] == SquareContent{Rook, colour}) result |= KingSideCastling;
+      if (board[queenRook] == SquareContent{Rook, colour}) result |= QueenSideCastling;
     }
     return result;
   };
-  castlingRights[White] = rights(White, 25, 28, 21);
-  castlingRights[Black] = rights(Black, 95, 98, 91);
+  castlingRights[White] = rights(White, E1, H1, A1);
+  castlingRights[Black] = rights(Black, E8, H8, A8);
 }
 
 }  // namespace chess

@@ -22,7 +22,7 @@ constexpr std::array<std::array<uint8_t, BoardSize>, 2> relativeRank = [] {
 }();
 
 // Back-rank row base of each colour: 20 for rank 1, 90 for rank 8.
-constexpr std::array<int, 2> homeRowBase = {20, 90};
+constexpr std::array<int, 2> homeRowBase = {RowBase(1), RowBase(8)};
 
 // Per-colour working state of one evaluation.
 struct SideTotals {

@@ -22,7 +22,7 @@ inline bool FullScore(SearchNode& node, int killerSlot) {
 inline bool StartFullNode(SearchNode& node) {
   pvTable[ply][ply].from = 0;
   GenerateMoves(node.moves, node.count, node.kingMoveCount);
-  if (node.count == 255) {
+  if (node.count == KingCaptureCount) {
     node.best = IllegalScore;
     return false;
   }
@@ -46,42 +46,42 @@ int16_t fullcheck(SearchNode& node) {
   node.index = TakeMainLineMove(node);
   if (node.index >= 0) {
     MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, depth, MoveClass(node));
-    if (FullScore(node, 2)) return node.best;
+    node.score = SearchChildAndUnmake(node, depth, ChildKind(node));
+    if (FullScore(node, CheckKillers)) return node.best;
   }
   // P1: recaptures.
   const int16_t recaptureSquare = lastTarget[sideNotToMove];
-  for (int16_t i = 0; moves[i].from != 0; ++i) {
-    if (moves[i].tried != 0 || moves[i].to != recaptureSquare) continue;
+  for (const int16_t i : ForcingSection(moves)) {
+    if (moves[i].tried != Untried || moves[i].to != recaptureSquare) continue;
     node.index = i;
     MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, depth, MoveClass(node));
-    moves[i].tried = 1;
+    node.score = SearchChildAndUnmake(node, depth, ChildKind(node));
+    moves[i].tried = TakenEarly;
     if (FullScore(node, NoKiller)) return node.best;
   }
   // P2, P3: the killers of nodes in check.
-  for (int slot = 2; slot <= 3; ++slot) {
+  for (int slot = CheckKillers; slot <= CheckKillers + 1; ++slot) {
     node.index = TakeKiller(node, slot);
     if (node.index < 0) continue;
     MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, depth, MoveClass(node));
+    node.score = SearchChildAndUnmake(node, depth, ChildKind(node));
     if (FullScore(node, NoKiller)) return node.best;
   }
   // P4: the other forcing moves.
-  for (int16_t i = 0; moves[i].from != 0; ++i) {
-    if (moves[i].tried != 0) continue;
+  for (const int16_t i : ForcingSection(moves)) {
+    if (moves[i].tried != Untried) continue;
     node.index = i;
     MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, depth, MoveClass(node));
-    if (FullScore(node, 2)) return node.best;
+    node.score = SearchChildAndUnmake(node, depth, ChildKind(node));
+    if (FullScore(node, CheckKillers)) return node.best;
   }
   // P5: the quiet moves.
-  for (int16_t i = QuietStart; moves[i].from != 0; --i) {
-    if (moves[i].tried != 0) continue;
+  for (const int16_t i : QuietSection(moves)) {
+    if (moves[i].tried != Untried) continue;
     node.index = i;
     MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, depth, MoveClass(node));
-    if (FullScore(node, 2)) return node.best;
+    node.score = SearchChildAndUnmake(node, depth, ChildKind(node));
+    if (FullScore(node, CheckKillers)) return node.best;
   }
   return node.count == 0 ? MatedScore() : node.best;
 }
@@ -93,12 +93,12 @@ int16_t fullsearch(SearchNode& node) {
   const int16_t reduced = int16_t(depth - 1);
   MoveList& moves = node.moves;
   // P5: the quiet moves.
-  for (int16_t i = QuietStart; moves[i].from != 0; --i) {
-    if (moves[i].tried != 0) continue;
+  for (const int16_t i : QuietSection(moves)) {
+    if (moves[i].tried != Untried) continue;
     node.index = i;
     MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, reduced, MoveClass(node));
-    if (FullScore(node, 0)) return node.best;
+    node.score = SearchChildAndUnmake(node, reduced, ChildKind(node));
+    if (FullScore(node, QuietKillers)) return node.best;
   }
   return node.count == 0 ? int16_t(0) : node.best;
 }

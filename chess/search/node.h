@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "board/makemove.h"
+#include "board/movelist.h"
 #include "board/position.h"
 #include "search/search.h"
 #include "search/searchtables.h"
@@ -57,8 +58,8 @@ inline int16_t SearchChildAndUnmake(SearchNode& node, int16_t childDepth, EntryK
   return int16_t(-result);
 }
 
-// The child kind a move reports through MakeMove.
-inline EntryKind MoveClass(const SearchNode& node) { return EntryKind(node.undo.moveClass); }
+// The entry kind of the child: the class MakeMove reported for the move.
+inline EntryKind ChildKind(const SearchNode& node) { return EntryKind(node.undo.moveClass); }
 
 // Row p of pvTable := move, then the child's row p + 1 up to and including
 // its terminator.
@@ -92,7 +93,7 @@ inline int16_t TakeMainLineMove(SearchNode& node) {
     return -1;
   }
   const int16_t index = FindMove(node.moves, node.pvMove);
-  if (index == 255) {
+  if (index == NotInList) {
     followPv = false;
     return -1;
   }
@@ -105,7 +106,7 @@ inline int16_t TakeKiller(SearchNode& node, int slot) {
   const Move& killer = killers[ply][slot];
   if (killer.from == 0) return -1;
   const int16_t index = FindMove(node.moves, killer);
-  return index == 255 ? int16_t(-1) : index;
+  return index == NotInList ? int16_t(-1) : index;
 }
 
 constexpr int NoKiller = -1;
@@ -125,38 +126,38 @@ inline bool SearchForcingPhases(SearchNode& node, CutOff cutOff) {
   node.index = TakeMainLineMove(node);
   if (node.index >= 0) {
     MakeNodeMove(node);
-    const bool extend = afterCapture && node.undo.moveClass == EnterCapture;
-    node.score = SearchChildAndUnmake(node, extend ? depth : reduced, MoveClass(node));
-    if (cutOff(node, 0)) return true;
+    const bool extend = afterCapture && node.undo.moveClass == CaptureClass;
+    node.score = SearchChildAndUnmake(node, extend ? depth : reduced, ChildKind(node));
+    if (cutOff(node, QuietKillers)) return true;
   }
   // P1: recaptures, queen promotions and advances to the seventh rank.
   const int16_t recaptureSquare = lastTarget[sideNotToMove];
   const int16_t p1Depth = afterCapture ? depth : reduced;
-  for (int16_t i = 0; moves[i].from != 0; ++i) {
+  for (const int16_t i : ForcingSection(moves)) {
     const Move& move = moves[i];
-    if (move.tried != 0) continue;
+    if (move.tried != Untried) continue;
     if (move.to != recaptureSquare && move.type != PromoteQueen && move.type != PawnToSeventh) continue;
     node.index = i;
     MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, p1Depth, MoveClass(node));
-    moves[i].tried = 1;
+    node.score = SearchChildAndUnmake(node, p1Depth, ChildKind(node));
+    moves[i].tried = TakenEarly;
     if (cutOff(node, NoKiller)) return true;
   }
   // P2, P3: the killers of nodes not in check.
-  for (int slot = 0; slot <= 1; ++slot) {
+  for (int slot = QuietKillers; slot <= QuietKillers + 1; ++slot) {
     node.index = TakeKiller(node, slot);
     if (node.index < 0) continue;
     MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, reduced, MoveClass(node));
+    node.score = SearchChildAndUnmake(node, reduced, ChildKind(node));
     if (cutOff(node, NoKiller)) return true;
   }
   // P4: the other forcing moves.
-  for (int16_t i = 0; moves[i].from != 0; ++i) {
-    if (moves[i].tried != 0) continue;
+  for (const int16_t i : ForcingSection(moves)) {
+    if (moves[i].tried != Untried) continue;
     node.index = i;
     MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, reduced, MoveClass(node));
-    if (cutOff(node, 0)) return true;
+    node.score = SearchChildAndUnmake(node, reduced, ChildKind(node));
+    if (cutOff(node, QuietKillers)) return true;
   }
   return false;
 }

@@ -20,7 +20,7 @@ inline bool QuiesceCheckScore(SearchNode& node, int killerSlot) {
 int16_t quiesce(SearchNode& node) {
   pvTable[ply][ply].from = 0;
   GenerateCaptures(node.moves, node.count);
-  if (node.count == 255) return IllegalScore;
+  if (node.count == KingCaptureCount) return IllegalScore;
   node.standPat = int16_t(material + positional);
   node.best = node.standPat;
   followPv = false;
@@ -29,13 +29,13 @@ int16_t quiesce(SearchNode& node) {
 
   MoveList& moves = node.moves;
   const int16_t recaptureSquare = lastTarget[sideNotToMove];
-  for (int16_t i = 0; moves[i].from != 0; ++i) {
-    if (moves[i].tried != 0) continue;
+  for (const int16_t i : ForcingSection(moves)) {
+    if (moves[i].tried != Untried) continue;
     if (moves[i].to != recaptureSquare && moves[i].type != PromoteQueen) continue;
     node.index = i;
     MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, 0, MoveClass(node));
-    moves[i].tried = 1;
+    node.score = SearchChildAndUnmake(node, 0, ChildKind(node));
+    moves[i].tried = TakenEarly;
     if (node.score == -IllegalScore) continue;
     if (TakeScore(node, NoKiller)) return node.best;
   }
@@ -45,7 +45,7 @@ int16_t quiesce(SearchNode& node) {
 int16_t quiescecheck(SearchNode& node) {
   pvTable[ply][ply].from = 0;
   GenerateMoves(node.moves, node.count, node.kingMoveCount);
-  if (node.count == 255) return IllegalScore;
+  if (node.count == KingCaptureCount) return IllegalScore;
   node.standPat = int16_t(material + positional);
   node.best = InitialBest;
   node.legalCount = 0;
@@ -54,16 +54,16 @@ int16_t quiescecheck(SearchNode& node) {
   MoveList& moves = node.moves;
   // P1: recaptures.
   const int16_t recaptureSquare = lastTarget[sideNotToMove];
-  for (int16_t i = 0; moves[i].from != 0; ++i) {
-    if (moves[i].tried != 0 || moves[i].to != recaptureSquare) continue;
+  for (const int16_t i : ForcingSection(moves)) {
+    if (moves[i].tried != Untried || moves[i].to != recaptureSquare) continue;
     node.index = i;
     MakeNodeMove(node);
     node.score = SearchChildAndUnmake(node, 0, EnterEvasion);
-    moves[i].tried = 1;
+    moves[i].tried = TakenEarly;
     if (QuiesceCheckScore(node, NoKiller)) return node.best;
   }
   // P2, P3: the killers of nodes in check.
-  for (int slot = 2; slot <= 3; ++slot) {
+  for (int slot = CheckKillers; slot <= CheckKillers + 1; ++slot) {
     node.index = TakeKiller(node, slot);
     if (node.index < 0) continue;
     MakeNodeMove(node);
@@ -71,23 +71,23 @@ int16_t quiescecheck(SearchNode& node) {
     if (QuiesceCheckScore(node, NoKiller)) return node.best;
   }
   // P4: the other forcing moves.
-  for (int16_t i = 0; moves[i].from != 0; ++i) {
-    if (moves[i].tried != 0) continue;
+  for (const int16_t i : ForcingSection(moves)) {
+    if (moves[i].tried != Untried) continue;
     node.index = i;
     MakeNodeMove(node);
     node.score = SearchChildAndUnmake(node, 0, EnterEvasion);
-    if (QuiesceCheckScore(node, 2)) return node.best;
+    if (QuiesceCheckScore(node, CheckKillers)) return node.best;
   }
   // Stand-pat cap: quiet replies are searched only below the static score.
   if (node.best >= node.standPat) return node.legalCount == 0 ? MatedScore() : node.best;
   if (node.standPat < node.beta) node.beta = node.standPat;
   // P5: the quiet moves.
-  for (int16_t i = QuietStart; moves[i].from != 0; --i) {
-    if (moves[i].tried != 0) continue;
+  for (const int16_t i : QuietSection(moves)) {
+    if (moves[i].tried != Untried) continue;
     node.index = i;
     MakeNodeMove(node);
     node.score = SearchChildAndUnmake(node, 0, EnterEvasion);
-    if (QuiesceCheckScore(node, 2)) return node.best;
+    if (QuiesceCheckScore(node, CheckKillers)) return node.best;
   }
   return node.legalCount == 0 ? MatedScore() : node.best;
 }

@@ -53,8 +53,8 @@ int16_t rootsearch(SearchNode& node) {
     const Move move = RootMoves[RootOrder[i]];
     ShowBranch(move, int16_t(i));
     MakeMove(move, node.undo);
-    node.score = int16_t(-search(int16_t(node.depth - 1), int16_t(-node.beta), int16_t(-node.alpha),
-                                 EntryKind(node.undo.moveClass)));
+    node.score =
+        int16_t(-search(int16_t(node.depth - 1), int16_t(-node.beta), int16_t(-node.alpha), ChildKind(node)));
     UnmakeMove(move, node.undo);
 
     if (node.score > node.best) {
@@ -70,7 +70,7 @@ int16_t rootsearch(SearchNode& node) {
       if (node.best > node.alpha) node.alpha = node.best;
     }
     if (node.best > MateBound) return node.best;
-    if (Level < 9 && NodeCount > NodeLimit && WindowState != 1) return node.best;
+    if (Level < 9 && NodeCount > NodeLimit && WindowState != FailedLow) return node.best;
   }
   return node.best;
 }

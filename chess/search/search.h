@@ -3,14 +3,18 @@
 
 #include <cstdint>
 
+#include "board/makemove.h"
+
 namespace chess {
 
+// How a node was entered. The first three are the MoveClass of the move that
+// led to the node; value 3 does not occur.
 enum EntryKind : uint8_t {
-  EnterQuiet = 0,
-  EnterCapture = 1,
+  EnterQuiet = QuietClass,
+  EnterCapture = CaptureClass,
+  EnterSeventh = SeventhClass,
   EnterEvasion = 2,
   EnterNetEvasion = 4,
-  EnterSeventh = 5,
   EnterProbe = 6,
   EnterCheckProbe = 7,
 };

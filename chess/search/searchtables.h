@@ -16,8 +16,12 @@ inline std::array<std::array<Move, MaxPly>, MaxPly> pvTable{};
 // The best line of the last root update, ended by from == 0.
 inline std::array<Move, MaxPly> mainline{};
 inline bool followPv = false;
-// Per ply: slots 0 and 1 for nodes not in check, 2 and 3 for nodes in check.
-inline std::array<std::array<Move, 4>, MaxPly> killers{};
+// Per ply two killer pairs: the pair of nodes not in check starts at slot
+// QuietKillers, the pair of nodes in check at CheckKillers.
+constexpr int QuietKillers = 0;
+constexpr int CheckKillers = 2;
+constexpr int KillerSlots = 4;
+inline std::array<std::array<Move, KillerSlots>, MaxPly> killers{};
 inline int16_t parentMoveCount = 0;
 inline int16_t RootScore = 0;
 inline int16_t quietProbes = 0;

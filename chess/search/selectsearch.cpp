@@ -55,7 +55,7 @@ inline int16_t SearchProbe(SearchNode& node) {
 int16_t selectsearch(SearchNode& node) {
   pvTable[ply][ply].from = 0;
   GenerateMoves(node.moves, node.count, node.kingMoveCount);
-  if (node.count == 255) return IllegalScore;
+  if (node.count == KingCaptureCount) return IllegalScore;
   if (repeat()) return 0;
   const int16_t depth = node.depth;
   if (depth == SelectiveDepth) EnterZone(node);
@@ -72,12 +72,12 @@ int16_t selectsearch(SearchNode& node) {
   // after a net evasion (as probes).
   if (node.kind != EnterNetEvasion && node.kind != EnterSeventh) return node.best;
   const bool seventh = node.kind == EnterSeventh;
-  for (int16_t i = QuietStart; moves[i].from != 0; --i) {
-    if (moves[i].tried != 0) continue;
+  for (const int16_t i : QuietSection(moves)) {
+    if (moves[i].tried != Untried) continue;
     node.index = i;
     MakeNodeMove(node);
-    node.score = seventh ? SearchChildAndUnmake(node, depth, MoveClass(node)) : SearchProbe(node);
-    if (SelectScore(node, 0)) return node.best;
+    node.score = seventh ? SearchChildAndUnmake(node, depth, ChildKind(node)) : SearchProbe(node);
+    if (SelectScore(node, QuietKillers)) return node.best;
   }
   return node.best;
 }
@@ -85,7 +85,7 @@ int16_t selectsearch(SearchNode& node) {
 int16_t selectcheck(SearchNode& node) {
   pvTable[ply][ply].from = 0;
   GenerateMoves(node.moves, node.count, node.kingMoveCount);
-  if (node.count == 255) return IllegalScore;
+  if (node.count == KingCaptureCount) return IllegalScore;
   if (repeat()) return 0;
   // A quiet probe that leaves the king more than two flight squares fails.
   if (node.kind == EnterProbe && node.kingMoveCount > 2) return IllegalScore;
@@ -111,21 +111,21 @@ int16_t selectcheck(SearchNode& node) {
   if (node.index >= 0) {
     MakeNodeMove(node);
     node.score = SearchChildAndUnmake(node, depth, replyKind);
-    if (CheckScore(node, 2)) return node.best;
+    if (CheckScore(node, CheckKillers)) return node.best;
   }
   // P1: recaptures.
   const int16_t recaptureSquare = lastTarget[sideNotToMove];
   const int16_t p1Depth = node.kind == EnterCapture ? depth : replyDepth;
-  for (int16_t i = 0; moves[i].from != 0; ++i) {
-    if (moves[i].tried != 0 || moves[i].to != recaptureSquare) continue;
+  for (const int16_t i : ForcingSection(moves)) {
+    if (moves[i].tried != Untried || moves[i].to != recaptureSquare) continue;
     node.index = i;
     MakeNodeMove(node);
     node.score = SearchChildAndUnmake(node, p1Depth, replyKind);
-    moves[i].tried = 1;
+    moves[i].tried = TakenEarly;
     if (CheckScore(node, NoKiller)) return node.best;
   }
   // P2, P3: the killers of nodes in check.
-  for (int slot = 2; slot <= 3; ++slot) {
+  for (int slot = CheckKillers; slot <= CheckKillers + 1; ++slot) {
     node.index = TakeKiller(node, slot);
     if (node.index < 0) continue;
     MakeNodeMove(node);
@@ -133,23 +133,23 @@ int16_t selectcheck(SearchNode& node) {
     if (CheckScore(node, NoKiller)) return node.best;
   }
   // P4: the other forcing moves.
-  for (int16_t i = 0; moves[i].from != 0; ++i) {
-    if (moves[i].tried != 0) continue;
+  for (const int16_t i : ForcingSection(moves)) {
+    if (moves[i].tried != Untried) continue;
     node.index = i;
     MakeNodeMove(node);
     node.score = SearchChildAndUnmake(node, replyDepth, replyKind);
-    if (CheckScore(node, 2)) return node.best;
+    if (CheckScore(node, CheckKillers)) return node.best;
   }
   // Stand-pat cap: quiet replies are searched only below the static score.
   if (node.best >= node.standPat) return node.legalCount == 0 ? MatedScore() : node.best;
   if (node.standPat < node.beta) node.beta = node.standPat;
   // P5: the quiet moves.
-  for (int16_t i = QuietStart; moves[i].from != 0; --i) {
-    if (moves[i].tried != 0) continue;
+  for (const int16_t i : QuietSection(moves)) {
+    if (moves[i].tried != Untried) continue;
     node.index = i;
     MakeNodeMove(node);
     node.score = SearchChildAndUnmake(node, replyDepth, replyKind);
-    if (CheckScore(node, 2)) return node.best;
+    if (CheckScore(node, CheckKillers)) return node.best;
   }
   return node.legalCount == 0 ? MatedScore() : node.best;
 }

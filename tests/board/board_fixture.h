@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/movegen.h"
+#include "board/movelist.h"
 #include "board/position.h"
 #include "fen.h"
 
@@ -31,8 +32,7 @@ inline State Snapshot() { return {TakeSnapshot(), positional, ply}; }
 // The moves of a list in the order every consumer walks it.
 inline std::vector<Move> Walk(const MoveList& list) {
   std::vector<Move> moves;
-  for (int i = 0; i < MoveListSize && list[i].from != 0; ++i) moves.push_back(list[i]);
-  for (int i = QuietStart; i >= 0 && list[i].from != 0; --i) moves.push_back(list[i]);
+  for (const int16_t i : AllMoves(list)) moves.push_back(list[i]);
   return moves;
 }
 

@@ -28,8 +28,8 @@ TEST(GenerateCaptures, CasesInListOrder) {
       {"4k3/8/8/8/8/5b2/4n3/4K3 w - -", 0, {}},
       // Any attack on the opposing king.
       {"4k3/8/8/8/8/8/8/4K2R w - -", 0, {}},
-      {"4k3/4R3/8/8/8/8/8/4K3 w - -", 255, {}},
-      {"4k3/8/8/8/8/8/8/r3K3 b - -", 255, {}},
+      {"4k3/4R3/8/8/8/8/8/4K3 w - -", KingCaptureCount, {}},
+      {"4k3/8/8/8/8/8/8/r3K3 b - -", KingCaptureCount, {}},
   };
   for (const auto& c : cases) {
     Load(c.fen);
@@ -38,7 +38,7 @@ TEST(GenerateCaptures, CasesInListOrder) {
     int16_t count = -1;
     GenerateCaptures(list, count);
     ASSERT_EQ(count, c.count) << c.fen;
-    if (count == 255) continue;
+    if (count == KingCaptureCount) continue;
     EXPECT_EQ(list[QuietStart].from, 0) << c.fen;
     const std::vector<Move> walked = Walk(list);
     ASSERT_EQ(walked.size(), c.moves.size()) << c.fen;
@@ -76,7 +76,7 @@ TEST(GenerateCaptures, ManyCapturesAllFitTheList) {
   GenerateCaptures(guarded.list, count);
   EXPECT_EQ(count, 22);  // three knights each for b5..g5, two for a5 and h5
   int walked = 0;
-  for (int i = 0; guarded.list[i].from != 0; ++i) ++walked;
+  for ([[maybe_unused]] const int16_t i : ForcingSection(guarded.list)) ++walked;
   EXPECT_EQ(walked, count);
   EXPECT_EQ(guarded.list[QuietStart].from, 0);
   for (const Move& m : guarded.after) EXPECT_EQ(m.from, 99);

@@ -158,12 +158,12 @@ TEST(MakeMove, UnmakeRestoresEverythingOverRandomPlay) {
         MoveList list;
         int16_t count = 0;
         if (!GenerateWithinList(list, count)) break;
-        ASSERT_NE(count, 255);
+        ASSERT_NE(count, KingCaptureCount);
         ++positions;
         // The capture generator yields the forcing section without the
         // advances to the seventh rank, in the same order.
         std::vector<Move> forcing;
-        for (int i = 0; list[i].from != 0; ++i) {
+        for (const int16_t i : ForcingSection(list)) {
           if (list[i].type != PawnToSeventh) forcing.push_back(list[i]);
         }
         MoveList captures;
@@ -186,7 +186,7 @@ TEST(MakeMove, UnmakeRestoresEverythingOverRandomPlay) {
           MoveList replies;
           int16_t replyCount = 0;
           playing &= GenerateWithinList(replies, replyCount);
-          if (replyCount != 255) legal.push_back(move);
+          if (replyCount != KingCaptureCount) legal.push_back(move);
           UnmakeMove(move, undo);
           ASSERT_EQ(Snapshot(), before) << fen::PositionToFen() << " " << move.from << "-" << move.to;
         }

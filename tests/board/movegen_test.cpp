@@ -76,7 +76,7 @@ TEST(GenerateMoves, SectionsAndTypes) {
   for (const auto& c : cases) {
     Load(c.fen);
     const Generated g = Generate();
-    ASSERT_NE(g.count, 255) << c.fen;
+    ASSERT_NE(g.count, KingCaptureCount) << c.fen;
     for (size_t i = 0; i < c.forcing.size(); ++i) {
       EXPECT_TRUE(SameMove(g.list[i], c.forcing[i])) << c.fen << " forcing " << i;
     }
@@ -118,7 +118,7 @@ TEST(GenerateMoves, CastlingTests) {
   for (const auto& c : cases) {
     Load(c.fen);
     const Generated g = Generate();
-    ASSERT_NE(g.count, 255) << c.fen;
+    ASSERT_NE(g.count, KingCaptureCount) << c.fen;
     bool foundShort = false;
     bool foundLong = false;
     for (const Move& m : Walk(g.list)) {
@@ -174,7 +174,7 @@ TEST(GenerateMoves, KingCaptureReports255) {
   };
   for (const auto& c : cases) {
     Load(c.fen);
-    EXPECT_EQ(Generate().count == 255, c.capture) << c.fen;
+    EXPECT_EQ(Generate().count == KingCaptureCount, c.capture) << c.fen;
   }
 }
 
@@ -183,7 +183,7 @@ TEST(GenerateMoves, KingMovesAndTheCheckingLine) {
   // the king, so e4-e5 is generated and refuted by the reply's 255.
   Load("7k/8/8/8/4K3/8/8/4r3 w - -");
   const Generated g = Generate();
-  ASSERT_NE(g.count, 255);
+  ASSERT_NE(g.count, KingCaptureCount);
   bool found = false;
   for (const Move& m : Walk(g.list)) {
     if (SameMove(m, M("e4", "e5"))) found = true;
@@ -193,7 +193,7 @@ TEST(GenerateMoves, KingMovesAndTheCheckingLine) {
   EXPECT_EQ(g.kingMoves, g.count);
   UndoRecord undo;
   MakeMove(M("e4", "e5"), undo);
-  EXPECT_EQ(Generate().count, 255);
+  EXPECT_EQ(Generate().count, KingCaptureCount);
 }
 
 TEST(GenerateMoves, KingMoveCountExcludesCastling) {

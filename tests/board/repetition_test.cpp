@@ -32,7 +32,7 @@ TEST(Repeat, KnightsToAndFro) {
     EXPECT_EQ(HistoryAt(i).origin, expected[i].origin) << i;
   }
   EXPECT_EQ(answers, (std::vector<bool>{false, false, false, false, true}));
-  EXPECT_EQ(HistoryAt(-1).origin, 255);
+  EXPECT_EQ(HistoryAt(-1).origin, SentinelOrigin);
   EXPECT_EQ(HistoryAt(-1).target, 0);
 }
 

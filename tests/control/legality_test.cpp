@@ -1,6 +1,7 @@
 // The legality filter, the promotion question and the expected reply.
 #include "control/legality.h"
 #include "board/movegen.h"
+#include "board/movelist.h"
 #include "board/position.h"
 #include "control/computermove.h"
 #include "control/mainloop.h"
@@ -27,7 +28,7 @@ void GenerateRootMoves() {
 // Index in RootMoves of from-to with type, or -1.
 int IndexOf(std::string_view text, uint8_t type) {
   const Move wanted = MoveOf(text, type);
-  for (int i = 0; i < MoveListSize; ++i) {
+  for (const int16_t i : AllMoves(RootMoves)) {
     const Move& m = RootMoves[i];
     if (m.from == wanted.from && m.to == wanted.to && m.type == type) return i;
   }

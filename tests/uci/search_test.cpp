@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/movelist.h"
 #include "board/position.h"
 #include "control/computermove.h"
 #include "control/legality.h"
@@ -74,9 +75,9 @@ void StartProgram(const Settings& settings, const std::string& fen) {
 // The main loop's steps for a human move given as text.
 void PlayHumanMove(const std::string& text) {
   uci::FillRootMoves();
-  for (int i = 0; i < MoveListSize; ++i) {
+  for (const int16_t i : AllMoves(RootMoves)) {
     const Move& move = RootMoves[i];
-    if (move.from == 0 || move.tried != 0 || uci::MoveText(move) != text) continue;
+    if (move.tried != Untried || uci::MoveText(move) != text) continue;
     PlayMove(move);
     RecordEnd = RecordPos;
     if (move.from == mainline[0].from && move.to == mainline[0].to) {

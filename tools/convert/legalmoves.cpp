@@ -4,6 +4,7 @@
 
 #include "board/attack.h"
 #include "board/movegen.h"
+#include "board/movelist.h"
 #include "control/legality.h"
 
 namespace chess::convert {
@@ -25,10 +26,9 @@ std::vector<Move> LegalMoves() {
   int16_t kingMoveCount = 0;
   GenerateMoves(RootMoves, RootCount, kingMoveCount);
   std::vector<Move> moves;
-  if (RootCount == 255) return moves;
+  if (RootCount == KingCaptureCount) return moves;
   checkmoves();
-  for (int i = 0; i < MoveListSize && RootMoves[i].from != 0; ++i) Collect(RootMoves[i], moves);
-  for (int i = QuietStart; i >= 0 && RootMoves[i].from != 0; --i) Collect(RootMoves[i], moves);
+  for (const int16_t i : AllMoves(RootMoves)) Collect(RootMoves[i], moves);
   return moves;
 }
 

@@ -116,7 +116,7 @@ bool ParseCastling(std::string_view field, Parsed& out, std::string& error) {
     const int rookSquare = index % 2 == 0 ? base + 8 : base + 1;
     const bool placed = out.board[base + 5] == SquareContent{King, colour} &&
                         out.board[rookSquare] == SquareContent{Rook, colour};
-    if (placed) out.rights[colour] |= uint8_t(index % 2 == 0 ? 1 : 2);
+    if (placed) out.rights[colour] |= uint8_t(index % 2 == 0 ? KingSideCastling : QueenSideCastling);
   }
   return true;
 }
@@ -209,10 +209,10 @@ std::string PositionToFen() {
   }
   text += sideToMove == White ? " w " : " b ";
   std::string rights;
-  if (castlingRights[White] & 1) rights += 'K';
-  if (castlingRights[White] & 2) rights += 'Q';
-  if (castlingRights[Black] & 1) rights += 'k';
-  if (castlingRights[Black] & 2) rights += 'q';
+  if (castlingRights[White] & KingSideCastling) rights += 'K';
+  if (castlingRights[White] & QueenSideCastling) rights += 'Q';
+  if (castlingRights[Black] & KingSideCastling) rights += 'k';
+  if (castlingRights[Black] & QueenSideCastling) rights += 'q';
   text += rights.empty() ? "-" : rights;
   text += ' ';
   if (enPassantPawn == 0) {

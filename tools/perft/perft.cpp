@@ -76,7 +76,7 @@ int64_t Leaves(int depth) {
   int16_t count = 0;
   int16_t kingMoves = 0;
   GenerateMoves(list, count, kingMoves);
-  if (count == 255) return -1;
+  if (count == KingCaptureCount) return -1;
   if (depth == 1) return CountLegal(list);
   int64_t total = 0;
   UndoRecord undo;
@@ -101,7 +101,7 @@ bool KingCapturable() {
   int16_t count = 0;
   int16_t kingMoves = 0;
   GenerateMoves(list, count, kingMoves);
-  return count == 255;
+  return count == KingCaptureCount;
 }
 
 uint64_t CountLeaves(int depth) {
@@ -116,7 +116,7 @@ std::vector<RootCount> Divide(int depth) {
   int16_t count = 0;
   int16_t kingMoves = 0;
   GenerateMoves(list, count, kingMoves);
-  if (count == 255 || depth <= 0) return lines;
+  if (count == KingCaptureCount || depth <= 0) return lines;
   UndoRecord undo;
   ForEachMove(list, [&](const Move& move) {
     MakeMove(move, undo);

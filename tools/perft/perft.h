@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/position.h"
+#include "board/movelist.h"
 
 namespace chess::perft {
 
@@ -15,8 +15,7 @@ namespace chess::perft {
 // forcing section upward, then quiet section downward.
 template <typename Visit>
 inline void ForEachMove(const MoveList& list, Visit&& visit) {
-  for (int i = 0; i < MoveListSize && list[i].from != 0; ++i) visit(list[i]);
-  for (int i = QuietStart; i >= 0 && list[i].from != 0; --i) visit(list[i]);
+  for (const int16_t i : AllMoves(list)) visit(list[i]);
 }
 
 // Whether the side to move could take the opposing king, exactly as the full
