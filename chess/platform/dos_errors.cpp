@@ -28,7 +28,8 @@ int DosErrorCode(int hostError, bool writing) {
       return 8;  // insufficient memory
     case ENOSPC:
     case EDQUOT:
-      return 39;  // disk full
+    case EFBIG:
+      return DosDiskFull;
     case EIO:
       return writing ? DosWriteFault : DosReadFault;
     default:

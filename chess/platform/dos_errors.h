@@ -8,6 +8,8 @@ constexpr int DosInvalidHandle = 6;
 constexpr int DosWriteFault = 29;
 // A read that ends before the requested size (end of file).
 constexpr int DosReadFault = 30;
+// No more room for the bytes written: a full disk, or a file-size limit.
+constexpr int DosDiskFull = 39;
 
 // The DOS error code for a host errno; writing tells apart write and read
 // faults of the device.

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
+#include <cstring>
 #include <string>
 
 #include "platform/dos_errors.h"
@@ -20,25 +22,41 @@ namespace {
 // DOS hands out handles from 5 on; 0 to 4 are its standard devices.
 constexpr FileHandle FirstHandle = 5;
 constexpr int MaxOpenFiles = 15;
+// A temporary name longer than a host file name could not be created anyway.
+constexpr std::size_t TemporaryNameCapacity = 256;
+constexpr int DosPathNotFound = 3;
+constexpr int DosAccessDenied = 5;
+constexpr int DosTooManyOpenFiles = 4;
 
 struct OpenFileSlot {
   int fd = -1;
   bool writing = false;
   std::string dosName;
-  // For a file being created: the temporary file and the name it replaces.
-  std::string temporaryPath;
+  // For a file being created: the name the temporary file replaces.
   std::string targetPath;
 };
 
+// The temporary file of a slot being created, in fixed storage that a signal
+// handler may read: pending is set while the file may exist.
+struct TemporaryFile {
+  volatile std::sig_atomic_t pending = 0;
+  char name[TemporaryNameCapacity] = {};
+};
+
 std::array<OpenFileSlot, MaxOpenFiles> openFiles;
+std::array<TemporaryFile, MaxOpenFiles> temporaryFiles;
 int temporaryCounter = 0;
 
-[[noreturn]] void FileError(std::string_view operation, std::string_view dosName, int code) {
+std::string FileMessage(std::string_view operation, std::string_view dosName, int code) {
   std::string message(operation);
   message += dosName;
   message += ". Dos Error Code ";
   message += std::to_string(code);
-  EndProgramWithMessage(message);
+  return message;
+}
+
+[[noreturn]] void FileError(std::string_view operation, std::string_view dosName, int code) {
+  EndProgramWithMessage(FileMessage(operation, dosName, code));
 }
 
 OpenFileSlot* FreeSlot() {
@@ -48,9 +66,9 @@ OpenFileSlot* FreeSlot() {
   return nullptr;
 }
 
-FileHandle HandleOf(const OpenFileSlot& slot) {
-  return FirstHandle + static_cast<int>(&slot - openFiles.data());
-}
+int IndexOf(const OpenFileSlot& slot) { return static_cast<int>(&slot - openFiles.data()); }
+
+FileHandle HandleOf(const OpenFileSlot& slot) { return FirstHandle + IndexOf(slot); }
 
 OpenFileSlot* SlotOf(FileHandle handle) {
   const int index = handle - FirstHandle;
@@ -58,32 +76,92 @@ OpenFileSlot* SlotOf(FileHandle handle) {
   return &openFiles[index];
 }
 
-void Release(OpenFileSlot& slot) { slot = OpenFileSlot{}; }
+void SetTemporaryPending(int index, bool pending) {
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  temporaryFiles[index].pending = pending ? 1 : 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+void Release(OpenFileSlot& slot) {
+  SetTemporaryPending(IndexOf(slot), false);
+  slot = OpenFileSlot{};
+}
+
+// Closes the slot; a file being created is removed, so its target stays.
+void Discard(OpenFileSlot& slot) {
+  if (slot.fd >= 0) close(slot.fd);
+  if (slot.writing) unlink(temporaryFiles[IndexOf(slot)].name);
+  Release(slot);
+}
+
+// Opens a temporary file beside the target; 0 or the DOS error code.
+int Create(std::string_view dosName, FileHandle& handle) {
+  const HostName name = ResolveDosName(dosName);
+  if (name.error != 0) return name.error;
+  if (name.isDirectory) return DosAccessDenied;
+  OpenFileSlot* slot = FreeSlot();
+  if (slot == nullptr) return DosTooManyOpenFiles;
+  const int index = IndexOf(*slot);
+  TemporaryFile& temporary = temporaryFiles[index];
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    const std::string candidate =
+        "." + name.path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(temporaryCounter++);
+    if (candidate.size() >= TemporaryNameCapacity) return DosPathNotFound;
+    SetTemporaryPending(index, false);
+    std::memcpy(temporary.name, candidate.c_str(), candidate.size() + 1);
+    SetTemporaryPending(index, true);
+    fd = open(temporary.name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    const int error = errno;
+    SetTemporaryPending(index, false);
+    return DosErrorCode(error, true);
+  }
+  slot->fd = fd;
+  slot->writing = true;
+  slot->dosName = dosName;
+  slot->targetPath = name.path;
+  handle = HandleOf(*slot);
+  return 0;
+}
+
+// Writes all of buffer; 0 or the DOS error code.
+int Write(const OpenFileSlot& slot, const void* buffer, std::size_t size) {
+  const auto* bytes = static_cast<const char*>(buffer);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t put = write(slot.fd, bytes + done, size - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return DosErrorCode(errno, true);
+    if (put == 0) return DosDiskFull;
+    done += static_cast<std::size_t>(put);
+  }
+  return 0;
+}
+
+// Flushes and closes a created file and puts it in place of its target, then
+// releases the slot; on a failure the temporary file is removed instead and
+// the old file stays as it was. 0 or the DOS error code.
+int FinishCreated(OpenFileSlot& slot) {
+  const TemporaryFile& temporary = temporaryFiles[IndexOf(slot)];
+  int failure = 0;
+  if (fsync(slot.fd) != 0 && errno != EINVAL && errno != EROFS) failure = errno;
+  if (close(slot.fd) != 0 && failure == 0) failure = errno;
+  slot.fd = -1;
+  if (failure == 0 && rename(temporary.name, slot.targetPath.c_str()) != 0) failure = errno;
+  if (failure != 0) unlink(temporary.name);
+  Release(slot);
+  return failure == 0 ? 0 : DosErrorCode(failure, true);
+}
 
 }  // namespace
 
 FileHandle CreateFile(std::string_view dosName) {
-  constexpr std::string_view operation = "Create : ";
-  const HostName name = ResolveDosName(dosName);
-  if (name.error != 0) FileError(operation, dosName, name.error);
-  if (name.isDirectory) FileError(operation, dosName, 5);
-  OpenFileSlot* slot = FreeSlot();
-  if (slot == nullptr) FileError(operation, dosName, 4);
-  std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary =
-        "." + name.path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(temporaryCounter++);
-    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) FileError(operation, dosName, DosErrorCode(errno, true));
-  slot->fd = fd;
-  slot->writing = true;
-  slot->dosName = dosName;
-  slot->temporaryPath = temporary;
-  slot->targetPath = name.path;
-  return HandleOf(*slot);
+  FileHandle handle = 0;
+  if (const int code = Create(dosName, handle)) FileError("Create : ", dosName, code);
+  return handle;
 }
 
 FileHandle OpenFile(std::string_view dosName) {
@@ -91,9 +169,9 @@ FileHandle OpenFile(std::string_view dosName) {
   const HostName name = ResolveDosName(dosName);
   if (name.error != 0) FileError(operation, dosName, name.error);
   if (!name.exists) FileError(operation, dosName, 2);
-  if (name.isDirectory) FileError(operation, dosName, 5);
+  if (name.isDirectory) FileError(operation, dosName, DosAccessDenied);
   OpenFileSlot* slot = FreeSlot();
-  if (slot == nullptr) FileError(operation, dosName, 4);
+  if (slot == nullptr) FileError(operation, dosName, DosTooManyOpenFiles);
   const int fd = open(name.path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) FileError(operation, dosName, DosErrorCode(errno, false));
   slot->fd = fd;
@@ -106,7 +184,7 @@ void ReadBlock(FileHandle handle, void* buffer, std::size_t size) {
   constexpr std::string_view operation = "RdBin : ";
   OpenFileSlot* slot = SlotOf(handle);
   if (slot == nullptr) FileError(operation, "", DosInvalidHandle);
-  if (slot->writing) FileError(operation, slot->dosName, 5);
+  if (slot->writing) FileError(operation, slot->dosName, DosAccessDenied);
   auto* bytes = static_cast<char*>(buffer);
   std::size_t done = 0;
   while (done < size) {
@@ -122,16 +200,8 @@ void WriteBlock(FileHandle handle, const void* buffer, std::size_t size) {
   constexpr std::string_view operation = "WrBin : ";
   OpenFileSlot* slot = SlotOf(handle);
   if (slot == nullptr) FileError(operation, "", DosInvalidHandle);
-  if (!slot->writing) FileError(operation, slot->dosName, 5);
-  const auto* bytes = static_cast<const char*>(buffer);
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t put = write(slot->fd, bytes + done, size - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) FileError(operation, slot->dosName, DosErrorCode(errno, true));
-    if (put == 0) FileError(operation, slot->dosName, 39);
-    done += static_cast<std::size_t>(put);
-  }
+  if (!slot->writing) FileError(operation, slot->dosName, DosAccessDenied);
+  if (const int code = Write(*slot, buffer, size)) FileError(operation, slot->dosName, code);
 }
 
 // A created file replaces its target only here, after all its bytes are
@@ -145,18 +215,22 @@ void CloseFile(FileHandle handle) {
     Release(*slot);
     return;
   }
-  int failure = 0;
-  if (fsync(slot->fd) != 0 && errno != EINVAL && errno != EROFS) failure = errno;
-  if (close(slot->fd) != 0 && failure == 0) failure = errno;
-  slot->fd = -2;  // closed, but the temporary file is still ours
-  if (failure == 0 && rename(slot->temporaryPath.c_str(), slot->targetPath.c_str()) != 0) failure = errno;
-  if (failure != 0) {
-    unlink(slot->temporaryPath.c_str());
-    const std::string dosName = slot->dosName;
-    Release(*slot);
-    FileError(operation, dosName, DosErrorCode(failure, true));
+  const std::string dosName = slot->dosName;
+  if (const int code = FinishCreated(*slot)) FileError(operation, dosName, code);
+}
+
+std::optional<std::string> SaveFile(std::string_view dosName, std::initializer_list<FileBlock> blocks) {
+  FileHandle handle = 0;
+  if (const int code = Create(dosName, handle)) return FileMessage("Create : ", dosName, code);
+  OpenFileSlot& slot = *SlotOf(handle);
+  for (const FileBlock& block : blocks) {
+    if (const int code = Write(slot, block.data, block.size)) {
+      Discard(slot);
+      return FileMessage("WrBin : ", dosName, code);
+    }
   }
-  Release(*slot);
+  if (const int code = FinishCreated(slot)) return FileMessage("Close : ", dosName, code);
+  return std::nullopt;
 }
 
 bool FileExists(std::string_view dosName) {
@@ -166,10 +240,13 @@ bool FileExists(std::string_view dosName) {
 
 void AbandonOpenFiles() {
   for (auto& slot : openFiles) {
-    if (slot.fd == -1) continue;
-    if (slot.fd >= 0) close(slot.fd);
-    if (slot.writing) unlink(slot.temporaryPath.c_str());
-    Release(slot);
+    if (slot.fd >= 0) Discard(slot);
+  }
+}
+
+void RemoveTemporaryFiles() {
+  for (const TemporaryFile& temporary : temporaryFiles) {
+    if (temporary.pending) unlink(temporary.name);
   }
 }
 

@@ -2,10 +2,13 @@
 // DOS names such as "a:name.pos" or "pset.dat"; they are matched
 // case-insensitively and new files get lower-case names. Every failed
 // operation ends the program with the operation, the name and the DOS error
-// code ("Open : pset.dat. Dos Error Code 2").
+// code ("Open : pset.dat. Dos Error Code 2"), except in SaveFile.
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace chess::platform {
@@ -21,5 +24,18 @@ void ReadBlock(FileHandle handle, void* buffer, std::size_t size);
 void WriteBlock(FileHandle handle, const void* buffer, std::size_t size);
 void CloseFile(FileHandle handle);
 bool FileExists(std::string_view dosName);
+
+// One block of a file, written in one write operation.
+struct FileBlock {
+  const void* data;
+  std::size_t size;
+};
+
+// Creates dosName, writes the blocks in order and closes it, as CreateFile,
+// WriteBlock and CloseFile do, but a failure does not end the program: the
+// new file is discarded, the old one stays as it was, and the result is the
+// message the failed operation would have ended with ("WrBin : a:x.pos. Dos
+// Error Code 39"). Nothing on success.
+std::optional<std::string> SaveFile(std::string_view dosName, std::initializer_list<FileBlock> blocks);
 
 }  // namespace chess::platform

@@ -7,4 +7,8 @@ namespace chess::platform {
 // contents stay.
 void AbandonOpenFiles();
 
+// Removes the temporary files of saves in progress, leaving the table as it
+// is: for a signal handler that ends the process (async-signal-safe).
+void RemoveTemporaryFiles();
+
 }  // namespace chess::platform

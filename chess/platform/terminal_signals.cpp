@@ -6,6 +6,8 @@
 #include <csignal>
 #include <initializer_list>
 
+#include "platform/open_files.h"
+
 namespace chess::platform {
 
 namespace {
@@ -19,12 +21,16 @@ int savedOutput = -1;
 termios savedModes{};
 
 void EndOnSignal(int signal) {
+  RemoveTemporaryFiles();
   RestoreTerminal();
   _exit(128 + signal);
 }
 
 // Installed with SA_RESETHAND: returning lets the default action happen.
-void RestoreOnCrash(int) { RestoreTerminal(); }
+void RestoreOnCrash(int) {
+  RemoveTemporaryFiles();
+  RestoreTerminal();
+}
 
 void NoteResize(int) { resizePending = 1; }
 
@@ -54,10 +60,14 @@ void RestoreTerminal() {
 }
 
 void InstallSignalHandlers() {
-  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) Install(signal, EndOnSignal, 0);
+  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM}) {
+    Install(signal, EndOnSignal, 0);
+  }
   for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Install(signal, RestoreOnCrash, SA_RESETHAND);
   Install(SIGWINCH, NoteResize, 0);
   Install(SIGPIPE, SIG_IGN, 0);
+  // Past a file-size limit a write fails with EFBIG, which a save reports.
+  Install(SIGXFSZ, SIG_IGN, 0);
 }
 
 bool ResizePending() { return resizePending != 0; }

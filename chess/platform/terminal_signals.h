@@ -12,9 +12,11 @@ void RememberTerminal(int inputFd, int outputFd, const termios& saved);
 // back; async-signal-safe, does nothing when nothing is remembered.
 void RestoreTerminal();
 
-// Installs the handlers: SIGTERM, SIGHUP, SIGINT and SIGQUIT restore the
-// terminal and end the process with 128 + the signal; a crash restores it
-// before the default action; SIGWINCH marks a resize.
+// Installs the handlers: SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2,
+// SIGALRM and SIGVTALRM remove the temporary file of a save in progress,
+// restore the terminal and end the process with 128 + the signal; a crash
+// does the same before the default action; SIGWINCH marks a resize; SIGPIPE
+// and SIGXFSZ are ignored, so writes report them as errors.
 void InstallSignalHandlers();
 
 bool ResizePending();

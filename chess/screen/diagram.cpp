@@ -1,7 +1,6 @@
 #include "screen/diagram.h"
 
 #include "board/position.h"
-#include "platform/dosfile.h"
 #include "screen/filedialog.h"
 #include "screen/layout.h"
 #include "screen/setup.h"
@@ -45,9 +44,7 @@ void SaveAsciiDiagram() {
   const std::array<char, DiagramSize> text = BuildDiagram();
   const auto name = AskSaveName("ASCII-DATEI ABSPEICHERN", ".asc");
   if (!name) return;
-  const platform::FileHandle file = platform::CreateFile(*name);
-  platform::WriteBlock(file, text.data(), text.size());
-  platform::CloseFile(file);
+  SaveOrReport(*name, {{text.data(), text.size()}});
 
   ShowSetUpTitle();
 }

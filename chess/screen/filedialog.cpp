@@ -78,6 +78,18 @@ std::optional<std::string> AskSaveName(std::string_view title, std::string_view 
   }
 }
 
+void SaveOrReport(std::string_view dosName, std::initializer_list<platform::FileBlock> blocks) {
+  const std::optional<std::string> failure = platform::SaveFile(dosName, blocks);
+  if (!failure) return;
+  Beep();
+  GotoCell(2, MessageRow);
+  WriteText(*failure);
+  ClearToLineEnd();
+  platform::WaitForKey();
+  GotoCell(2, MessageRow);
+  ClearToLineEnd();
+}
+
 std::optional<std::string> AskLoadName(std::string_view title, std::string_view extension) {
   ShowTitle(title);
   for (;;) {

@@ -1,15 +1,23 @@
 // The file-name dialog of every file operation.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/dosfile.h"
 
 namespace chess {
 
 // The DOS name "a:" + name + extension, or nothing when cancelled.
 std::optional<std::string> AskSaveName(std::string_view title, std::string_view extension);
 std::optional<std::string> AskLoadName(std::string_view title, std::string_view extension);
+
+// Writes or leaves the file: on a failure shows the file layer's message on
+// the message row with a beep until a key is waiting (the key is left for the
+// next input), and the game goes on as it was.
+void SaveOrReport(std::string_view dosName, std::initializer_list<platform::FileBlock> blocks);
 
 // Whether a typed name can stand for a file in drive A:'s folder: no path
 // separator, drive colon, wildcard, quote, redirection character or control

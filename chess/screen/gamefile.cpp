@@ -120,12 +120,10 @@ void SaveGame() {
   }
   PutInt16(bytes.data() + RecordEndOffset, RecordEnd);
 
-  const platform::FileHandle file = platform::CreateFile(*name);
-  platform::WriteBlock(file, bytes.data(), BoardBytes);
-  platform::WriteBlock(file, bytes.data() + BoardBytes, 1);
-  platform::WriteBlock(file, bytes.data() + RecordOffset, RecordBytes);
-  platform::WriteBlock(file, bytes.data() + RecordEndOffset, 2);
-  platform::CloseFile(file);
+  SaveOrReport(*name, {{bytes.data(), BoardBytes},
+                       {bytes.data() + BoardBytes, 1},
+                       {bytes.data() + RecordOffset, RecordBytes},
+                       {bytes.data() + RecordEndOffset, 2}});
 }
 
 // The board stands at the record's start afterwards; "v" and "e" replay it.

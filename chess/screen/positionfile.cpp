@@ -61,10 +61,7 @@ void SavePosition() {
   if (!name) return;
   std::array<uint8_t, PositionFileSize> bytes{};
   EncodeBoardAndSide(bytes);
-  const platform::FileHandle file = platform::CreateFile(*name);
-  platform::WriteBlock(file, bytes.data(), BoardBytes);
-  platform::WriteBlock(file, bytes.data() + BoardBytes, 1);
-  platform::CloseFile(file);
+  SaveOrReport(*name, {{bytes.data(), BoardBytes}, {bytes.data() + BoardBytes, 1}});
 }
 
 // The loaded position starts an empty record; castling rights come from the

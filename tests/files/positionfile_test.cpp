@@ -1,11 +1,7 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
+#include "screen/positionfile.h"
 #include "platform/dosfile.h"
 #include "scratch_folder.h"
 #include "screen/checkposition.h"
-#include "screen/positionfile.h"
 
 namespace chess::testing {
 namespace {
@@ -129,29 +125,6 @@ TEST_F(PositionFile, CheckPositionOfTheStartPosition) {
   EXPECT_EQ(kingSquare, (std::array<int16_t, 2>{25, 95}));
   board[95] = emptySquare;
   EXPECT_EQ(CheckPosition(), std::nullopt);
-}
-
-// A write that fails (the file size limit stands in for a full disk) ends the
-// program with the file layer's message; the old file stays as it was.
-TEST_F(PositionFile, FailedSaveKeepsTheOldFile) {
-  const Bytes old(241, 0x5A);
-  WriteBytes("keep.pos", old);
-  rlimit previous{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = previous;
-  small.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  ::testing::internal::CaptureStderr();
-  const int status = RunWithKeys("keep\rj", [] { SavePosition(); });
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, handler);
-  const std::string message = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(message.find("a:keep.pos. Dos Error Code "), std::string::npos) << message;
-  EXPECT_EQ(ReadBytes("keep.pos"), old);
-  EXPECT_EQ(DriveFiles(), std::vector<std::string>{"keep.pos"});
-  EXPECT_TRUE(NothingOutsideDrive());
 }
 
 // Until the new file is closed the old one is what stands on the drive.

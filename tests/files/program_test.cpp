@@ -85,5 +85,22 @@ TEST_F(Program, BrokenFileEndsTheProgram) {
   EXPECT_EQ(DriveFiles(), (std::vector<std::string>{"bad.pos", "logo.dat", "pset.dat"}));
 }
 
+// A save that the system refuses shows its message and the game goes on: the
+// key after the message (here Backspace) starts the next input line.
+TEST_F(Program, FailedSaveKeepsTheGame) {
+  std::filesystem::create_directory("dir.pos");
+  ASSERT_EQ(Run(std::string("m\r") + whiteFirst), 0);
+  const Bytes played = PositionBytes(board, sideToMove);
+
+  ASSERT_EQ(Run(std::string("m\r") + whiteFirst + "p\rdir\r\bv\r"), 0);
+  EXPECT_EQ(PositionBytes(board, sideToMove), played);
+  EXPECT_EQ(RecordPos, 10);
+  EXPECT_EQ(RecordEnd, 10);
+  EXPECT_EQ(Cells(2, 25), "");
+  ASSERT_EQ(Run(std::string("m\r") + whiteFirst + "p\rdir\r\bh\rgame\r"), 0);
+  EXPECT_EQ(ReadBytes("game.gam").size(), 2655u);
+  EXPECT_TRUE(std::filesystem::is_empty("dir.pos"));
+}
+
 }  // namespace
 }  // namespace chess::testing

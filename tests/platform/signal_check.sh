@@ -1,0 +1,87 @@
+#!/bin/sh
+# chess on an 80x30 terminal (a detached tmux session) while it saves a
+# position over an existing file:
+# - a signal that arrives during the save (fsync held by the preloaded shim)
+#   ends the program with 128 + the signal, gives the terminal back as it was
+#   and leaves the old file and no temporary file;
+# - under a file-size limit the save fails with the file layer's message and
+#   the game goes on until the command x.
+# Usage: signal_check.sh CHESS PAUSE-FSYNC-SHIM WORK-FOLDER
+set -u
+chess=$1 shim=$2 work=$3
+fail() { echo "FAIL: $*"; exit 1; }
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIP: tmux is not available"
+  exit 77
+fi
+run=0
+socket=signal-check-$$-0
+trap 'tmux -L "$socket" kill-server 2>/dev/null' EXIT
+
+# Waits up to 20 s for a command to succeed.
+wait_for() {
+  for _ in $(seq 1 100); do
+    if eval "$1"; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+shown() { tmux -L "$socket" capture-pane -p >"$folder/screen.txt" 2>/dev/null && grep -q "$1" "$folder/screen.txt"; }
+
+# Starts chess in folder with the shell words of $1 before it (environment,
+# ulimit); the pane records the terminal modes before and after it.
+start() {
+  rm -rf "$folder" && mkdir -p "$folder" || exit 1
+  printf 'old position' >"$folder/keep.pos"
+  tmux -L "$socket" kill-server 2>/dev/null
+  run=$((run + 1))
+  socket=signal-check-$$-$run
+  tmux -L "$socket" new-session -d -x 80 -y 30 -c "$folder" \
+    "stty -g >modes_before; ($1 exec env -u DISPLAY -u WAYLAND_DISPLAY '$chess' 2>errors.txt); echo \$? >status; stty -g >modes_after; sleep 60" ||
+    fail "tmux did not start"
+  wait_for 'shown "Zug eingeben"' || fail "chess did not start: $(cat "$folder/errors.txt" 2>/dev/null)"
+}
+
+# The terminal as before chess started: the modes, the main screen, a cursor.
+expect_terminal_restored() {
+  wait_for '[ -s "$folder/modes_after" ]' || fail "$1: the pane did not go on after chess"
+  cmp -s "$folder/modes_before" "$folder/modes_after" || fail "$1: the terminal modes were not restored"
+  [ "$(tmux -L "$socket" display -p '#{alternate_on}#{cursor_flag}')" = 01 ] ||
+    fail "$1: the alternate screen or the hidden cursor is left"
+}
+
+for signal in USR1 USR2 ALRM VTALRM TERM; do
+  folder=$work/$signal
+  start "PAUSE_FSYNC_MARKER=$folder/fsync LD_PRELOAD='$shim' ASAN_OPTIONS=verify_asan_link_order=0"
+  tmux -L "$socket" send-keys p Enter keep Enter
+  wait_for 'shown "berschreiben"' || fail "$signal: no overwrite question"
+  tmux -L "$socket" send-keys j
+  wait_for '[ -s "$folder/fsync" ]' || fail "$signal: the save did not reach fsync"
+  ls -A "$folder" | grep -q '\.tmp' || fail "$signal: no temporary file during the save"
+  kill -s "$signal" "$(cat "$folder/fsync")"
+  wait_for '[ -s "$folder/status" ]' || fail "$signal: chess did not end"
+  status=$(cat "$folder/status")
+  [ "$status" -gt 128 ] && [ "$(kill -l $((status - 128)))" = "$signal" ] || fail "$signal: status $status"
+  expect_terminal_restored "$signal"
+  [ "$(cat "$folder/keep.pos")" = "old position" ] || fail "$signal: the old file was changed"
+  leftover=$(ls -A "$folder" | grep -v -x -e keep.pos -e fsync -e screen.txt -e errors.txt -e status \
+    -e modes_before -e modes_after)
+  [ -z "$leftover" ] || fail "$signal: files left: $leftover"
+done
+
+# Under a file-size limit of 0 blocks the first write fails with EFBIG.
+folder=$work/limit
+start "ulimit -f 0;"
+tmux -L "$socket" send-keys p Enter keep Enter
+wait_for 'shown "berschreiben"' || fail "limit: no overwrite question"
+tmux -L "$socket" send-keys j
+wait_for 'shown "WrBin : a:keep.pos. Dos Error Code 39"' || fail "limit: no message: $(cat "$folder/screen.txt")"
+tmux -L "$socket" send-keys BSpace m Enter e2e4 Enter
+wait_for 'shown "SCHWARZ AM ZUG"' || fail "limit: the game did not go on"
+tmux -L "$socket" send-keys x Enter
+wait_for '[ -s "$folder/status" ]' || fail "limit: chess did not end after x"
+[ "$(cat "$folder/status")" = 0 ] || fail "limit: status $(cat "$folder/status"): $(cat "$folder/errors.txt")"
+expect_terminal_restored limit
+[ "$(cat "$folder/keep.pos")" = "old position" ] || fail "limit: the old file was changed"
+[ -z "$(ls -A "$folder" | grep '\.tmp')" ] || fail "limit: a temporary file is left"
+echo "signals during a save and a file-size limit handled"
