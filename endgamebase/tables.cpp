@@ -15,19 +15,39 @@ bool IsRegularFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-// The file in TableFolder, or else in the first spare folder that has it.
-std::string TablePath(const std::string& name) {
-  const std::string path = TableFolder.empty() ? name : TableFolder + "/" + name;
-  if (IsRegularFile(path)) return path;
-  for (const std::string& folder : SpareTableFolders) {
-    const std::string spare = folder + "/" + name;
-    if (IsRegularFile(spare)) return spare;
-  }
-  return path;
+std::string PathIn(const std::string& folder, const std::string& name) {
+  return folder.empty() ? name : folder + "/" + name;
 }
 
-std::ifstream OpenTableFile(const std::string& name) {
-  const std::string path = TablePath(name);
+bool HoldsAnyTable(const std::string& folder) {
+  for (const char* name : kTableFiles) {
+    if (IsRegularFile(PathIn(folder, name))) return true;
+  }
+  return false;
+}
+
+// The first folder that holds any of the eight tables, which must then hold
+// all of them: a stray table beside an installed set would mix two sets.
+// TableFolder when none holds any.
+std::string FolderOfTables() {
+  std::vector<std::string> folders = {TableFolder};
+  folders.insert(folders.end(), SpareTableFolders.begin(), SpareTableFolders.end());
+  for (const std::string& folder : folders) {
+    if (!HoldsAnyTable(folder)) continue;
+    for (const char* name : kTableFiles) {
+      if (!IsRegularFile(PathIn(folder, name))) {
+        throw TableFileError("endgamebase: table file " + std::string(name) + " is missing from " +
+                             (folder.empty() ? std::string(".") : folder) +
+                             ", which holds other tables; all eight must be in one folder");
+      }
+    }
+    return folder;
+  }
+  return TableFolder;
+}
+
+std::ifstream OpenTableFile(const std::string& folder, const std::string& name) {
+  const std::string path = PathIn(folder, name);
   errno = 0;
   std::ifstream file(path, std::ios::binary);
   if (!file) {
@@ -72,8 +92,9 @@ void AllocateTables() {
 
 void LoadTablePair(const std::string& whiteFile, const std::string& blackFile, Table& whiteTable,
                    Table& blackTable) {
-  std::ifstream white = OpenTableFile(whiteFile);
-  std::ifstream black = OpenTableFile(blackFile);
+  const std::string folder = FolderOfTables();
+  std::ifstream white = OpenTableFile(folder, whiteFile);
+  std::ifstream black = OpenTableFile(folder, blackFile);
   for (int k = 0; k < kBlockCount; ++k) {
     ReadRecord(white, whiteFile, k, *whiteTable[k]);
     ReadRecord(black, blackFile, k, *blackTable[k]);

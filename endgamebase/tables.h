@@ -29,11 +29,17 @@ inline Table MateTableBlack;
 inline Table PromotionTableWhite;
 inline Table PromotionTableBlack;
 
-// Folder the table files are read from; empty for the current directory.
+// The folders tables are looked for in: TableFolder (empty for the current
+// directory), then the spare folders in order; the program sets these to its
+// installed data folders, tests leave them empty. All eight tables come from
+// the first of them that holds any of the eight.
 inline std::string TableFolder;
-// Folders tried in order for a table file that is not in TableFolder; the
-// program sets them to its installed data folders, tests leave them empty.
 inline std::vector<std::string> SpareTableFolders;
+
+// The eight table files an installation provides.
+inline constexpr std::array<const char*, 8> kTableFiles = {"kbk_m_w.dat", "kbk_m_s.dat", "kbk_c_w.dat",
+                                                           "kbk_c_s.dat", "kdk_w.dat",   "kdk_s.dat",
+                                                           "ktk_w.dat",   "ktk_s.dat"};
 
 // A table file that is missing, unreadable or too short; the text names the file.
 struct TableFileError : std::runtime_error {
@@ -46,7 +52,9 @@ int8_t LookupValue(const Table& table, uint8_t wk, uint8_t wp, uint8_t bk);
 // Allocates the 4 x 64 blocks once; later calls keep the blocks already there.
 void AllocateTables();
 
-// Reads record k of each file into block k of its table; throws TableFileError.
+// Reads record k of each file into block k of its table, from the folder
+// that holds the tables; throws TableFileError, also when that folder lacks
+// one of the eight.
 void LoadTablePair(const std::string& whiteFile, const std::string& blackFile, Table& whiteTable,
                    Table& blackTable);
 

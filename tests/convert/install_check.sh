@@ -28,8 +28,14 @@ status=$?
 grep -q "Stellung: wKe1 wBe2 sKe8" session.txt || { cat session.txt; fail "endgamebase did not analyse the position"; }
 grep -q "Matt in" session.txt || fail "endgamebase found no distance to mate"
 
-# A table file in the current directory comes before the installed one.
+# Tables in the current directory come before the installed ones, all eight
+# from there: a single stray table is refused rather than mixed in.
 mkdir -p "$work/own" && head -c 100 "$prefix/share/doschess/kbk_c_w.dat" >"$work/own/kbk_c_w.dat"
+(cd "$work/own" && printf '4' | endgamebase >/dev/null 2>errors.txt)
+status=$?
+[ $status -eq 1 ] && grep -q "kbk_m_w.dat is missing from \." "$work/own/errors.txt" ||
+  fail "endgamebase did not refuse the stray table of the current directory (status $status)"
+cp "$prefix"/share/doschess/k*.dat "$work/own/" && head -c 100 "$prefix/share/doschess/kbk_c_w.dat" >"$work/own/kbk_c_w.dat"
 (cd "$work/own" && printf '4' | endgamebase >/dev/null 2>errors.txt)
 status=$?
 [ $status -eq 1 ] && grep -q "kbk_c_w.dat is too short" "$work/own/errors.txt" ||

@@ -248,14 +248,38 @@ TEST(Session, MissingTableFileEndsWithItsNameAndStatus1) {
   EXPECT_NE(session.errors.find("kbk_c_w.dat"), std::string::npos) << session.errors;
   EXPECT_EQ(session.output, "");
 
-  // The promotion tables are there, the queen's are not: the menu choice ends the program.
+  // The promotion tables are there, the others are not: the start names the first missing one.
   for (const char* name : {"kbk_c_w.dat", "kbk_c_s.dat"}) {
     fs::copy_file(fs::path(ENDGAME_TABLE_FOLDER) / name, folder / name);
   }
   session = RunScript("2", folder.string());
   EXPECT_EQ(session.status, 1);
-  EXPECT_NE(session.errors.find("kdk_w.dat"), std::string::npos) << session.errors;
-  EXPECT_TRUE(Contains(session, "(4) Beenden"));
+  EXPECT_NE(session.errors.find("kbk_m_w.dat is missing from " + folder.string()), std::string::npos)
+      << session.errors;
+  EXPECT_EQ(session.output, "");
+}
+
+// The eight tables come from the first folder that holds any of them: an
+// empty folder falls through to the next one, a single stray table (here the
+// rook's table under the pawn's name) is refused instead of being mixed with
+// the tables of the next folder.
+TEST(Session, TablesComeFromTheFirstFolderThatHoldsAny) {
+  const fs::path folder = fs::path(ENDGAME_SCRATCH_FOLDER) / "session_stray";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  SpareTableFolders = {ENDGAME_TABLE_FOLDER};
+  const std::string script = "1e1\ne2\ne8\n\n4";
+  Session session = RunScript(script, folder.string());
+  EXPECT_EQ(session.status, 0) << session.errors;
+  EXPECT_TRUE(HasLine(session, "Stellung: wKe1 wBe2 sKe8")) << session.output;
+
+  fs::copy_file(fs::path(ENDGAME_TABLE_FOLDER) / "ktk_w.dat", folder / "kbk_m_w.dat");
+  session = RunScript(script, folder.string());
+  SpareTableFolders.clear();
+  EXPECT_EQ(session.status, 1);
+  EXPECT_NE(session.errors.find("kbk_m_s.dat is missing from " + folder.string()), std::string::npos)
+      << session.errors;
+  EXPECT_EQ(session.output, "");
 }
 
 }  // namespace
