@@ -40,6 +40,8 @@ std::size_t ImageBytesAvailable(const uint8_t* image) {
   return std::numeric_limits<std::size_t>::max();
 }
 
+bool IsTitlePicture(const uint8_t* image) { return !titlePicture.empty() && image == titlePicture.data(); }
+
 int PieceImageIndex(const uint8_t* image) {
   if (pieceSlotSize == 0) return -1;
   if (std::size_t left = BytesLeftIn(pieceImages, image)) {

@@ -18,6 +18,9 @@ void RegisterTitlePicture(std::span<const uint8_t> picture);
 // in no known store (the caller vouches for its size).
 std::size_t ImageBytesAvailable(const uint8_t* image);
 
+// Whether image is the start of the registered title picture.
+bool IsTitlePicture(const uint8_t* image);
+
 // Slot index of a piece image: by its address in the piece image store, else
 // by comparing its bytes with the images of the store; -1 when it is none.
 int PieceImageIndex(const uint8_t* image);

@@ -67,7 +67,7 @@ void TerminalDevice::Start(int inputFd, int outputFd) {
 
   input = inputFd;
   output = outputFd;
-  colourMode = ColourModeFor(std::getenv("COLORTERM"));
+  colourMode = ColourModeFor(std::getenv("NO_COLOR"), std::getenv("TERM"), std::getenv("COLORTERM"));
   pending.reserve(1 << 18);
   keyStart = keyCount = 0;
   byteCount = 0;

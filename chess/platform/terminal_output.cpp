@@ -9,22 +9,25 @@ namespace chess::platform {
 
 namespace {
 
-// The squares in 24-bit colour: mid tones on which white and black letters
-// both stand out.
+// The squares, the piece tokens and their letters in 24-bit colour. The
+// letters stand on their tokens, so the squares are free to be mid tones.
 constexpr Rgb lightSquareRgb{0xB4, 0x8C, 0x5A};
 constexpr Rgb darkSquareRgb{0x5A, 0x7D, 0x46};
+constexpr Rgb whiteTokenRgb{0xFF, 0xFF, 0xFF};
+constexpr Rgb blackTokenRgb{0x00, 0x00, 0x00};
 
-// ANSI colour numbers (0..7 normal, 8..15 bright) of the VGA colours, and of
-// the squares.
-constexpr int ansiOfVga[18] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15, 3, 2};
+// ANSI colour numbers of the VGA colours, then of the light and dark squares
+// (light grey, cyan), the white and black tokens (bright white, black) and
+// their letters (bright white, black). Only black and bright white differ
+// enough from each other on every common palette to carry the letters.
+constexpr int ansiOfCellColour[CellColourCount] = {0,  4, 2,  6,  1,  5, 3, 7,  8, 12, 10,
+                                                   14, 9, 13, 11, 15, 7, 6, 15, 0, 15, 0};
 
 void AppendNumber(std::string& out, int value) { out += std::to_string(value); }
 
 void AppendColour(std::string& out, uint8_t colour, bool background, ColourMode mode) {
   if (mode == ColourMode::TrueColour) {
-    const Rgb& rgb = colour == LightSquareColour  ? lightSquareRgb
-                     : colour == DarkSquareColour ? darkSquareRgb
-                                                  : vgaPalette[colour & 15];
+    const Rgb rgb = TrueColour(colour);
     out += background ? "48;2;" : "38;2;";
     AppendNumber(out, rgb.red);
     out += ';';
@@ -33,17 +36,38 @@ void AppendColour(std::string& out, uint8_t colour, bool background, ColourMode 
     AppendNumber(out, rgb.blue);
     return;
   }
-  const int ansi = ansiOfVga[colour < 18 ? colour : 7];
+  const int ansi = AnsiColour(colour);
   const int base = (ansi < 8 ? 30 : 90) + (background ? 10 : 0);
   AppendNumber(out, base + (ansi & 7));
 }
 
 }  // namespace
 
-ColourMode ColourModeFor(const char* colorTerm) {
+ColourMode ColourModeFor(const char* noColor, const char* term, const char* colorTerm) {
+  if (noColor != nullptr && *noColor != '\0') return ColourMode::Monochrome;
+  if (term != nullptr && std::string_view(term) == "dumb") return ColourMode::Monochrome;
   if (colorTerm == nullptr) return ColourMode::Ansi16;
   const std::string_view value = colorTerm;
   return value == "truecolor" || value == "24bit" ? ColourMode::TrueColour : ColourMode::Ansi16;
+}
+
+int AnsiColour(uint8_t colour) { return ansiOfCellColour[colour < CellColourCount ? colour : 7]; }
+
+Rgb TrueColour(uint8_t colour) {
+  switch (colour) {
+    case LightSquareColour:
+      return lightSquareRgb;
+    case DarkSquareColour:
+      return darkSquareRgb;
+    case WhiteTokenColour:
+    case WhiteLetterColour:
+      return whiteTokenRgb;
+    case BlackTokenColour:
+    case BlackLetterColour:
+      return blackTokenRgb;
+    default:
+      return vgaPalette[colour & 15];
+  }
 }
 
 void InvalidateGrid(ViewGrid& grid) { grid.fill(ViewCell{U'\uFFFF', 255, 255}); }
@@ -63,16 +87,21 @@ void RenderChanges(const ViewGrid& wanted, ViewGrid& shown, ColourMode mode, std
         AppendNumber(out, column);
         out += 'H';
       }
-      if (cell.foreground != foreground || cell.background != background) {
-        out += "\x1b[0;";
-        AppendColour(out, cell.foreground, false, mode);
-        out += ';';
-        AppendColour(out, cell.background, true, mode);
-        out += 'm';
-        foreground = cell.foreground;
-        background = cell.background;
+      if (mode == ColourMode::Monochrome) {
+        const bool shade = cell.glyph == U' ' && cell.background == DarkSquareColour;
+        AppendUtf8(out, shade ? DarkSquareShade : cell.glyph);
+      } else {
+        if (cell.foreground != foreground || cell.background != background) {
+          out += "\x1b[0;";
+          AppendColour(out, cell.foreground, false, mode);
+          out += ';';
+          AppendColour(out, cell.background, true, mode);
+          out += 'm';
+          foreground = cell.foreground;
+          background = cell.background;
+        }
+        AppendUtf8(out, cell.glyph);
       }
-      AppendUtf8(out, cell.glyph);
       shown[index] = cell;
       cursorRow = row;
       cursorColumn = column < TextColumns ? column + 1 : 0;

@@ -1,6 +1,7 @@
 #include "platform/terminal_view.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/image_stores.h"
 #include "platform/screen_memory.h"
@@ -15,25 +16,69 @@ namespace {
 constexpr int FrameLeftPixel = 5, FrameTopPixel = 5, FrameRightPixel = 390, FrameBottomPixel = 294;
 constexpr int SquareOriginX = 6, SquareOriginY = 6, SquareWidth = 48, SquareHeight = 36;
 
-// German piece letters by kind: Bauer, Springer, Läufer, Turm, Dame, König.
-constexpr char pieceLetters[] = " BSLTDK";
+// German piece letters by kind: Bauer, Springer, Läufer, Turm, Dame, König;
+// White's upper case, Black's lower case.
+constexpr char whiteLetters[] = " BSLTDK";
+constexpr char blackLetters[] = " bsltdk";
+
+// A piece is a token of three cells in the upper row of its square, the
+// letter in the middle: black on white for White, white on black for Black,
+// legible whatever the square colour.
+constexpr int TokenFirstColumn = 1, TokenLetterColumn = 2, TokenLastColumn = 3;
 
 constexpr int CellIndex(int column, int row) { return (row - 1) * TextColumns + (column - 1); }
 
-// The most frequent colour of 8 x 8 pixels from (x, y).
-uint8_t DominantColour(int x, int y) {
+// The quadrant block characters, indexed by the quadrants they fill: bit 0
+// upper left, bit 1 upper right, bit 2 lower left, bit 3 lower right.
+constexpr char32_t quadrantGlyphs[16] = {U' ',      U'\u2598', U'\u259D', U'\u2580', U'\u2596', U'\u258C',
+                                         U'\u259E', U'\u259B', U'\u2597', U'\u259A', U'\u2590', U'\u259C',
+                                         U'\u2584', U'\u2599', U'\u259F', U'\u2588'};
+
+// A cell of a picture as quadrant blocks: each 4 x 8 quarter is filled when
+// at least a quarter of its pixels differ from the cell's most frequent
+// colour, in the most frequent of those other colours, on the most frequent
+// colour. Thin strokes keep their shape this way.
+ViewCell QuadrantBlocks(int column, int row) {
+  const int x = (column - 1) * CellWidth, y = (row - 1) * CellHeight;
+  constexpr int QuarterWidth = CellWidth / 2, QuarterHeight = CellHeight / 2;
   std::array<int, 16> counts{};
-  for (int dy = 0; dy < 8; ++dy) {
-    for (int dx = 0; dx < 8; ++dx) ++counts[PixelAt(x + dx, y + dy) & 15];
+  for (int dy = 0; dy < CellHeight; ++dy) {
+    for (int dx = 0; dx < CellWidth; ++dx) ++counts[PixelAt(x + dx, y + dy) & 15];
   }
-  return static_cast<uint8_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+  const auto background =
+      static_cast<uint8_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+  counts[background] = 0;
+  const auto foreground =
+      static_cast<uint8_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+  if (counts[foreground] == 0) return {U' ', background, background};
+  int filled = 0;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const int left = x + (quarter % 2) * QuarterWidth, top = y + (quarter / 2) * QuarterHeight;
+    int other = 0;
+    for (int dy = 0; dy < QuarterHeight; ++dy) {
+      for (int dx = 0; dx < QuarterWidth; ++dx) other += (PixelAt(left + dx, top + dy) & 15) != background;
+    }
+    if (4 * other >= QuarterWidth * QuarterHeight) filled |= 1 << quarter;
+  }
+  if (filled == 0) return {U' ', background, background};
+  // Black behind, so that a terminal without colours shows the right shape.
+  if (foreground == 0) return {quadrantGlyphs[15 - filled], background, foreground};
+  return {quadrantGlyphs[filled], foreground, background};
 }
 
-ViewCell HalfBlocks(int column, int row) {
-  const int x = (column - 1) * CellWidth, y = (row - 1) * CellHeight;
-  const uint8_t upper = DominantColour(x, y), lower = DominantColour(x, y + 8);
-  if (upper == lower) return {U' ', upper, lower};
-  return {U'\u2580', upper, lower};
+// The title picture as text: its name in yellow on its second row, a brown
+// rule on its third; the name of the program the picture shows.
+constexpr std::u32string_view TitleText = U"S C H A C H";
+constexpr uint8_t TitleColour = 14, TitleRuleColour = 6;
+
+ViewCell TitleCell(int columnInPicture, int rowInPicture, int widthInCells) {
+  const int textStart = (widthInCells - static_cast<int>(TitleText.size())) / 2;
+  if (rowInPicture == 1 && columnInPicture >= textStart &&
+      columnInPicture < textStart + static_cast<int>(TitleText.size()))
+    return {TitleText[static_cast<std::size_t>(columnInPicture - textStart)], TitleColour, 0};
+  if (rowInPicture == 2 && columnInPicture >= 2 && columnInPicture < widthInCells - 2)
+    return {U'\u2500', TitleRuleColour, 0};
+  return {U' ', 7, 0};
 }
 
 ViewCell FrameCell(int column, int row) {
@@ -55,10 +100,13 @@ ViewCell FrameCell(int column, int row) {
 
 ViewCell SquareCell(const SquareContent& content, int columnInSquare, int rowInSquare) {
   ViewCell cell{U' ', 15, content.darkSquare ? DarkSquareColour : LightSquareColour};
-  if (content.kind >= 1 && content.kind <= 6 && columnInSquare == 2 && rowInSquare == 0) {
-    cell.glyph = static_cast<char32_t>(pieceLetters[content.kind]);
-    cell.foreground = content.whitePiece ? 15 : 0;
-  }
+  const bool inToken =
+      rowInSquare == 0 && columnInSquare >= TokenFirstColumn && columnInSquare <= TokenLastColumn;
+  if (content.kind < 1 || content.kind > 6 || !inToken) return cell;
+  cell.foreground = content.whitePiece ? BlackLetterColour : WhiteLetterColour;
+  cell.background = content.whitePiece ? WhiteTokenColour : BlackTokenColour;
+  if (columnInSquare == TokenLetterColumn)
+    cell.glyph = static_cast<char32_t>((content.whitePiece ? whiteLetters : blackLetters)[content.kind]);
   return cell;
 }
 
@@ -87,6 +135,7 @@ void TerminalView::Clear() {
   pixelsDrawn.fill(0);
   squareDrawn.fill(0);
   frameDrawn = 0;
+  titleDrawn = 0;
 }
 
 void TerminalView::MarkPixels(int left, int top, int right, int bottom) {
@@ -114,6 +163,12 @@ void TerminalView::ImagePut(int x, int y, const uint8_t* image, bool inverted) {
   const int width = ImageWidth(header);
   if (width == 0 || header.rows == 0) return;
   MarkPixels(x, y, x + width - 1, y + header.rows - 1);
+  if (IsTitlePicture(image) && !inverted) {
+    titleDrawn = sequence;
+    titleColumn = x / CellWidth + 1;
+    titleRow = y / CellHeight + 1;
+    titleWidth = (x + width - 1) / CellWidth + 2 - titleColumn;
+  }
 }
 
 void TerminalView::RectangleDrawn(int left, int top, int right, int bottom) {
@@ -150,7 +205,8 @@ ViewCell TerminalView::Compose(int column, int row) const {
     return {CodePageCharacter(cell.character), cell.colour, 0};
   }
   if (boardDrawn > pixels) return boardCell;
-  return HalfBlocks(column, row);
+  if (pixels == titleDrawn) return TitleCell(column - titleColumn, row - titleRow, titleWidth);
+  return QuadrantBlocks(column, row);
 }
 
 void TerminalView::ComposeAll(ViewGrid& grid) const {

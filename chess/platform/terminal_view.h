@@ -1,6 +1,7 @@
 // What the terminal shows for what was drawn: text cells as characters, the
 // board as letters on coloured squares (6 columns by 2 rows a square), and
-// any other picture coarsely as half blocks. Whatever was drawn last over a
+// the title picture as its name in text, any other picture as quadrant
+// blocks. Whatever was drawn last over a
 // cell wins, as it does on the graphics screen.
 #pragma once
 
@@ -11,9 +12,15 @@
 
 namespace chess::platform {
 
-// Colours of a terminal cell: 0..15 the VGA colours, and the two squares.
+// Colours of a terminal cell: 0..15 the VGA colours, the two squares, and
+// the piece tokens with their letters.
 constexpr uint8_t LightSquareColour = 16;
 constexpr uint8_t DarkSquareColour = 17;
+constexpr uint8_t WhiteTokenColour = 18;
+constexpr uint8_t BlackTokenColour = 19;
+constexpr uint8_t WhiteLetterColour = 20;
+constexpr uint8_t BlackLetterColour = 21;
+constexpr uint8_t CellColourCount = 22;
 
 struct ViewCell {
   char32_t glyph = U' ';
@@ -26,7 +33,8 @@ using ViewGrid = std::array<ViewCell, TextColumns * TextRows>;
 
 // Where the terminal draws the board: the frame around columns 1..50 and rows
 // 1..18, file letters in row 19; square (file, rank) at the column and row
-// below, its piece letter in the third column of its upper row.
+// below, its piece in the second to fourth column of its upper row, the
+// letter in the third (upper case for White, lower case for Black).
 constexpr int SquareColumns = 6;
 constexpr int SquareRows = 2;
 constexpr int FrameRight = 50;
@@ -70,6 +78,9 @@ class TerminalView {
   std::array<uint32_t, 64> squareDrawn{};
   std::array<SquareContent, 64> squares{};
   uint32_t frameDrawn = 0;
+  // The title picture, shown as text where it was drawn last.
+  uint32_t titleDrawn = 0;
+  int titleColumn = 0, titleRow = 0, titleWidth = 0;
 };
 
 }  // namespace chess::platform

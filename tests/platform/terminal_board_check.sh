@@ -1,0 +1,90 @@
+#!/bin/sh
+# terminal_board_check.sh CHESS: runs chess in tmux with TERM=xterm, with
+# NO_COLOR=1 and with TERM=dumb, reads the board back as plain text and tells
+# every piece's colour from its letter alone (White upper case, Black lower
+# case), before and after a move. Without colour no colour escape may reach
+# the screen. Exit status 77 (skipped) without tmux.
+chess=$(realpath "$1")
+command -v tmux >/dev/null 2>&1 || { echo "skipped: tmux is not installed"; exit 77; }
+work=$(mktemp -d)
+socket=""
+cleanup() {
+  [ -n "$socket" ] && tmux -S "$socket" kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work" || exit 1
+failures=0
+fail() {
+  echo "FAIL ($setting): $*"
+  failures=$((failures + 1))
+}
+
+# Waits until the screen shows $1.
+wait_for() {
+  for _ in $(seq 100); do
+    # The shade of dark squares without colour (three bytes) becomes ':'.
+    tmux -S "$socket" capture-pane -p -t board 2>/dev/null | sed "s/$(printf '\342\226\221')/:/g" >screen.txt &&
+      grep -q "$1" screen.txt && return 0
+    sleep 0.1
+  done
+  fail "the screen never showed '$1':"
+  cat screen.txt
+  return 1
+}
+
+# The letter of square FILE RANK (1..8): the third column of the square's
+# upper row; files start at column 2 and are 6 columns wide, ranks 2 rows.
+piece_at() {
+  sed -n "$((2 + 2 * (8 - $2)))p" screen.txt | cut -c"$((4 + 6 * ($1 - 1)))"
+}
+
+# Checks that rank by rank the letters read as expected ("." for empty).
+expect_ranks() {
+  for rank in 8 7 6 5 4 3 2 1; do
+    line=""
+    for file in 1 2 3 4 5 6 7 8; do
+      letter=$(piece_at "$file" "$rank")
+      line="$line${letter:-.}"
+    done
+    line=$(echo "$line" | tr ' :' ..)
+    eval "expected=\$rank$rank"
+    case "$line" in
+      $expected) ;;
+      *) fail "rank $rank reads '$line', expected '$expected'" ;;
+    esac
+  done
+}
+
+run=0
+for setting in "TERM=xterm" "TERM=xterm NO_COLOR=1" "TERM=dumb COLORTERM=truecolor"; do
+  run=$((run + 1))
+  socket=$work/tmux$run.socket
+  tmux -S "$socket" -f /dev/null new-session -d -s board -x 100 -y 35 "env $setting '$chess'; sleep 60" || {
+    fail "tmux did not start"
+    continue
+  }
+  wait_for "WEISS AM ZUG" || continue
+  before=$failures
+  rank8=tsldklst rank7=bbbbbbbb rank6=........ rank5=........ rank4=........ rank3=........
+  rank2=BBBBBBBB rank1=TSLDKLST
+  expect_ranks
+  tmux -S "$socket" capture-pane -e -p -t board >colours.txt
+  if [ "$setting" = "TERM=xterm" ]; then
+    grep -q "$(printf '\033')\[" colours.txt || fail "no colours at all"
+  elif grep -q "$(printf '\033')\[" colours.txt; then
+    fail "colour escapes reached the screen: $(grep -m 1 "$(printf '\033')" colours.txt | cat -v)"
+  fi
+  # Level 1, then e2e4: the pawn stands on e4 and Black has answered with
+  # one of its pieces, which still reads as Black's.
+  tmux -S "$socket" send-keys -t board s Enter 1 Enter e2e4 Enter
+  wait_for "1 e2e4 [a-h][1-8][a-h][1-8]" || continue
+  rank8='[tsldk.]*' rank7='[tsldkb.]*' rank6='[tsldkb.]*' rank5='[tsldkb.]*' rank4='....B...'
+  rank3='........' rank2='BBBB.BBB' rank1=TSLDKLST
+  expect_ranks
+  lower=$(sed -n '2,17p' screen.txt | cut -c2-49 | tr -cd 'bsltdk' | wc -c)
+  [ "$lower" -eq 16 ] || fail "$lower black pieces after one move, expected 16"
+  [ "$failures" -eq "$before" ] && echo "$setting: every piece told apart by its letter"
+  tmux -S "$socket" kill-server 2>/dev/null
+done
+[ "$failures" -eq 0 ] || exit 1
