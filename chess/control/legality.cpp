@@ -1,6 +1,7 @@
 #include "control/legality.h"
 
 #include "board/attack.h"
+#include "board/movegen.h"
 #include "board/movelist.h"
 #include "platform/program_exit.h"
 #include "screen/panel.h"
@@ -44,6 +45,27 @@ void checkmoves() {
     ShowMessageAndWait("Fehler in checkmoves!");
     platform::EndProgram(1);
   }
+}
+
+bool GenerateLegalRootMoves() {
+  int16_t kingMoveCount = 0;
+  GenerateMoves(RootMoves, RootCount, kingMoveCount);
+  if (RootCount == KingCaptureCount) return false;
+  checkmoves();
+  return true;
+}
+
+bool IsLegalRootMove(const Move& move) {
+  const bool promotedByEntry = move.type == PromoteRook || move.type == PromoteBishop;
+  const uint8_t listedType = promotedByEntry ? static_cast<uint8_t>(PromoteQueen) : move.type;
+  for (const int16_t i : AllMoves(RootMoves)) {
+    const Move& listed = RootMoves[i];
+    if (listed.tried == Untried && listed.from == move.from && listed.to == move.to &&
+        listed.type == listedType) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void TryMove(const Move& move) {

@@ -34,6 +34,17 @@ void SetSquare(int16_t square, SquareContent content) {
   DrawSquare(square);
 }
 
+template <bool Draw>
+void Redraw(int16_t square) {
+  if constexpr (Draw) DrawSquare(square);
+}
+
+template <bool Draw>
+void PutSquare(int16_t square, SquareContent content) {
+  board[square] = content;
+  Redraw<Draw>(square);
+}
+
 void ExchangeSides() {
   sideToMove = sideNotToMove;
   sideNotToMove = static_cast<uint8_t>(1 - sideToMove);
@@ -85,7 +96,11 @@ void RefuseMoveForFullRecord() {
   ClearToLineEnd();
 }
 
-void PlayMove(Move move) {
+namespace {
+
+// PlayMove, drawing the changed squares when Draw is set.
+template <bool Draw>
+void Play(Move move) {
   if (RecordFull()) return;
   const uint8_t mover = sideToMove;
   const std::array<uint8_t, 2> castlingBefore = castlingRights;
@@ -94,8 +109,8 @@ void PlayMove(Move move) {
 
   board[move.to] = board[move.from];
   board[move.from] = emptySquare;
-  DrawSquare(move.from);
-  DrawSquare(move.to);
+  Redraw<Draw>(move.from);
+  Redraw<Draw>(move.to);
   lastTarget[mover] = move.to;
   if (board[move.to].kind == King) kingSquare[mover] = move.to;
   if (captured.kind != Empty) material = static_cast<int16_t>(material + pieceValue[captured.kind]);
@@ -104,30 +119,30 @@ void PlayMove(Move move) {
   switch (move.type) {
     case CastleShort:
       if (mover == White) {
-        SetSquare(F1, whiteRook);
-        SetSquare(H1, emptySquare);
+        PutSquare<Draw>(F1, whiteRook);
+        PutSquare<Draw>(H1, emptySquare);
       } else {
-        SetSquare(F8, blackRook);
-        SetSquare(H8, emptySquare);
+        PutSquare<Draw>(F8, blackRook);
+        PutSquare<Draw>(H8, emptySquare);
       }
       break;
     case CastleLong:
       if (mover == White) {
-        SetSquare(D1, whiteRook);
-        SetSquare(A1, emptySquare);
+        PutSquare<Draw>(D1, whiteRook);
+        PutSquare<Draw>(A1, emptySquare);
       } else {
-        SetSquare(D8, blackRook);
-        SetSquare(A8, emptySquare);
+        PutSquare<Draw>(D8, blackRook);
+        PutSquare<Draw>(A8, emptySquare);
       }
       break;
     case EnPassant:
-      SetSquare(enPassantBefore, emptySquare);
+      PutSquare<Draw>(enPassantBefore, emptySquare);
       material = static_cast<int16_t>(material + pieceValue[Pawn]);
       break;
     default:
       if (IsPromotion(move.type)) {
         board[move.to].kind = PromotedKind(move.type);
-        DrawSquare(move.to);
+        Redraw<Draw>(move.to);
         material = static_cast<int16_t>(material + PromotionGain(move.type));
       }
       break;
@@ -138,6 +153,12 @@ void PlayMove(Move move) {
   GameRecord[RecordPos] = {move, captured, castlingBefore, enPassantBefore};
   ++RecordPos;
 }
+
+}  // namespace
+
+void PlayMove(Move move) { Play<true>(move); }
+
+void PlayMoveUndrawn(Move move) { Play<false>(move); }
 
 void TakeBackMove() {
   --RecordPos;

@@ -26,6 +26,8 @@ inline int16_t RecordStart = 0;
 // Plays move in the game, redraws the changed squares, appends an entry.
 // Does nothing when the record is full; callers test RecordFull first.
 void PlayMove(Move move);
+// PlayMove without drawing, for checking a record before it is shown.
+void PlayMoveUndrawn(Move move);
 // Undoes entry RecordPos - 1. Precondition: RecordPos > RecordStart.
 void TakeBackMove();
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/attack.h"
 #include "board/position.h"
 
 namespace chess {
@@ -57,6 +58,22 @@ void DeriveCastlingRights() {
   };
   castlingRights[White] = rights(White, E1, H1, A1);
   castlingRights[Black] = rights(Black, E8, H8, A8);
+}
+
+PositionFault CheckLoadedPosition() {
+  const auto balance = CheckPosition();
+  if (!balance) return PositionFault::PieceSet;
+  if (IsAttacked(kingSquare[sideNotToMove], sideToMove)) return PositionFault::KingCapturable;
+  material = static_cast<int16_t>(sideToMove == White ? *balance : -*balance);
+  return PositionFault::None;
+}
+
+bool IsPlausibleEnPassantPawn(int16_t square) {
+  if (!IsPlayingSquare(square)) return false;
+  const int step = sideNotToMove == White ? -10 : 10;
+  const int rank = sideNotToMove == White ? 4 : 5;
+  return RankOf(square) == rank && board[square] == SquareContent{Pawn, sideNotToMove} &&
+         board[square + step] == emptySquare && board[square + 2 * step] == emptySquare;
 }
 
 }  // namespace chess

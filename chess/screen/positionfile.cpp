@@ -50,6 +50,15 @@ void DecodeBoardAndSide(std::span<const uint8_t, PositionFileSize> bytes) {
   sideNotToMove = sideToMove == White ? Black : White;
 }
 
+PositionFault PutPositionFile(std::span<const uint8_t, PositionFileSize> bytes) {
+  if (!IsValidBoardAndSide(bytes)) return PositionFault::Squares;
+  DecodeBoardAndSide(bytes);
+  DeriveCastlingRights();
+  enPassantPawn = 0;
+  lastTarget = {0, 0};
+  return CheckLoadedPosition();
+}
+
 void EndWithIllegalPosition(std::string_view message) {
   WriteText(message);
   platform::ReadKey();
@@ -74,22 +83,13 @@ void LoadPosition() {
   platform::ReadBlock(file, bytes.data(), BoardBytes);
   platform::ReadBlock(file, bytes.data() + BoardBytes, 1);
   platform::CloseFile(file);
-  if (!IsValidBoardAndSide(bytes)) EndWithIllegalPosition("Illegale Stellung in loadpos!");
-  DecodeBoardAndSide(bytes);
-
+  if (PutPositionFile(bytes) != PositionFault::None) EndWithIllegalPosition("Illegale Stellung in loadpos!");
   if (sideToMove == White) {
     RecordPos = RecordEnd = RecordStart = 0;
   } else {
     GameRecord[0].move.from = 0;
     RecordPos = RecordEnd = RecordStart = 1;
   }
-  DeriveCastlingRights();
-  enPassantPawn = 0;
-  lastTarget = {0, 0};
-
-  const auto balance = CheckPosition();
-  if (!balance) EndWithIllegalPosition("Illegale Stellung in loadpos!");
-  material = static_cast<int16_t>(sideToMove == White ? *balance : -*balance);
   DrawBoard();
 }
 

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "screen/checkposition.h"
+
 namespace chess {
 
 void SavePosition();
@@ -23,6 +25,12 @@ void EncodeBoardAndSide(std::span<uint8_t, PositionFileSize> bytes);
 bool IsValidBoardAndSide(std::span<const uint8_t, PositionFileSize> bytes);
 // Sets board, sideToMove and sideNotToMove. Precondition: IsValidBoardAndSide.
 void DecodeBoardAndSide(std::span<const uint8_t, PositionFileSize> bytes);
+
+// Puts a position file on the board as LoadPosition does, without the record
+// and the drawing: castling rights from the placement, no en-passant pawn, no
+// last targets, king squares and material. A refused file is left on the
+// board as far as it was taken.
+PositionFault PutPositionFile(std::span<const uint8_t, PositionFileSize> bytes);
 
 // Writes message where the cursor stands, waits for a key and ends the program.
 [[noreturn]] void EndWithIllegalPosition(std::string_view message);

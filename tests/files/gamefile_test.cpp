@@ -1,5 +1,6 @@
 #include "screen/gamefile.h"
 #include "scratch_folder.h"
+#include "screen/gamecheck.h"
 
 namespace chess::testing {
 namespace {
@@ -59,13 +60,31 @@ Entries OpeningEntries(int first) {
   return entries;
 }
 
+// After 1. e2e4, Black to move: Black's e7e5 to White's c1g5 at indices 1 to
+// 10; White's rights are gone as the first entry says.
+Entries BlackStartEntries() {
+  Entries entries = OpeningEntries(0);
+  entries[0] = {};
+  entries[10] = {23, 67};
+  for (int i = 1; i <= 10; ++i) entries[i].castlingWhite = 0;
+  return entries;
+}
+
+std::array<SquareContent, BoardSize> AfterE4() {
+  auto squares = StartSquares();
+  squares[35] = {0, 2};
+  squares[55] = {1, 0};
+  return squares;
+}
+
 using GameFile = ScratchFolder;
 
 TEST_F(GameFile, LoadsTheStartOfTheRecordAndSavesTheSameBytes) {
   Entries entries = OpeningEntries(0);
-  entries[0].castlingWhite = 1;  // taken from the record, not the placement
-  entries[0].castlingBlack = 2;
-  entries[0].enPassant = 0;
+  for (int i = 0; i < 10; ++i) {  // taken from the record, not the placement
+    entries[i].castlingWhite = 1;
+    entries[i].castlingBlack = 2;
+  }
   const Bytes file = GameBytes(StartSquares(), 0, entries, 10);
   ASSERT_EQ(file.size(), 2655u);
   WriteBytes("game.gam", file);
@@ -90,15 +109,7 @@ TEST_F(GameFile, LoadsTheStartOfTheRecordAndSavesTheSameBytes) {
 }
 
 TEST_F(GameFile, BlackToMoveStartsAtIndexOne) {
-  // After 1. e2e4: Black's e7e5 to White's c1g5 at indices 1 to 10.
-  Entries entries = OpeningEntries(0);
-  entries[0] = {};
-  entries[10] = {23, 67};
-  entries[1].castlingWhite = 0;
-  auto squares = StartSquares();
-  squares[35] = {0, 2};
-  squares[55] = {1, 0};
-  WriteBytes("black.gam", GameBytes(squares, 1, entries, 11));
+  WriteBytes("black.gam", GameBytes(AfterE4(), 1, BlackStartEntries(), 11));
   ASSERT_EQ(RunWithKeys("black\r", [] { LoadGame(); }), -1);
   EXPECT_EQ(sideToMove, Black);
   EXPECT_EQ(sideNotToMove, White);
@@ -123,61 +134,137 @@ TEST_F(GameFile, EmptyRecordDerivesCastlingFromThePlacement) {
   EXPECT_EQ(RecordEnd, 0);
 }
 
+constexpr SquareContent whiteKing{King, White};
+constexpr SquareContent blackKing{King, Black};
+
+// A board of a few pieces for one-move records: no castling rights unless a
+// case gives them.
+void PlaceOnEmptyBoard(std::array<SquareContent, BoardSize>& squares, Entries& entries,
+                       std::initializer_list<std::pair<int, SquareContent>> pieces) {
+  squares = EmptySquares();
+  for (const auto& [square, content] : pieces) squares[square] = content;
+  entries[0].castlingWhite = entries[0].castlingBlack = 0;
+}
+
+// Every file the program cannot have written ends the program with the
+// message below the message row; CheckGameFile names the reason, and the
+// program's state is the one before the load.
 TEST_F(GameFile, IllegalFilesEndTheProgram) {
+  using Squares = std::array<SquareContent, BoardSize>;
   struct Case {
     const char* what;
-    void (*change)(Entries&, int16_t& end, uint8_t& side, std::array<SquareContent, BoardSize>& squares);
+    GameFault fault;
+    void (*change)(Entries&, int16_t& end, uint8_t& side, Squares& squares);
   };
   const Case cases[] = {
-      {"RecordEnd 202", [](Entries&, int16_t& end, uint8_t&, auto&) { end = 202; }},
-      {"RecordEnd -1", [](Entries&, int16_t& end, uint8_t&, auto&) { end = -1; }},
-      {"RecordEnd 0 with Black to move",
-       [](Entries& e, int16_t& end, uint8_t& side, auto&) {
+      {"RecordEnd 202", GameFault::RecordEnd, [](Entries&, int16_t& end, uint8_t&, Squares&) { end = 202; }},
+      {"RecordEnd -1", GameFault::RecordEnd, [](Entries&, int16_t& end, uint8_t&, Squares&) { end = -1; }},
+      {"RecordEnd 0 with Black to move", GameFault::RecordEnd,
+       [](Entries& e, int16_t& end, uint8_t& side, Squares&) {
          side = 1;
          end = 0;
          e[0] = {};
        }},
-      {"from 0 inside the record", [](Entries& e, int16_t&, uint8_t&, auto&) { e[3].from = 0; }},
-      {"to on the border", [](Entries& e, int16_t&, uint8_t&, auto&) { e[3].to = 19; }},
-      {"to beyond the board", [](Entries& e, int16_t&, uint8_t&, auto&) { e[9].to = 30000; }},
-      {"type 1", [](Entries& e, int16_t&, uint8_t&, auto&) { e[9].type = 1; }},
-      {"type 11", [](Entries& e, int16_t&, uint8_t&, auto&) { e[4].type = 11; }},
-      {"en passant before off the board",
-       [](Entries& e, int16_t&, uint8_t&, auto&) { e[0].enPassant = 500; }},
-      {"en passant not after a double step",
-       [](Entries& e, int16_t&, uint8_t&, auto&) {
-         e[6] = {34, 43, 5};
-       }},
-      {"en passant onto rank 1",
-       [](Entries& e, int16_t&, uint8_t&, auto&) {
-         e[2] = {66, 25, 5};
-       }},
-      {"en passant first with no pawn to take", [](Entries& e, int16_t&, uint8_t&, auto&) { e[0].type = 5; }},
-      {"side byte 7", [](Entries&, int16_t&, uint8_t& side, auto&) { side = 7; }},
-      {"border square emptied",
-       [](Entries&, int16_t&, uint8_t&, auto& s) {
+      {"side byte 7", GameFault::Squares, [](Entries&, int16_t&, uint8_t& side, Squares&) { side = 7; }},
+      {"border square emptied", GameFault::Squares,
+       [](Entries&, int16_t&, uint8_t&, Squares& s) {
          s[0] = {0, 2};
        }},
-      {"second black king",
-       [](Entries&, int16_t&, uint8_t&, auto& s) {
+      {"second black king", GameFault::PieceSet,
+       [](Entries&, int16_t&, uint8_t&, Squares& s) {
          s[55] = {6, 1};
        }},
-      {"pawn on rank 8",
-       [](Entries&, int16_t&, uint8_t&, auto& s) {
+      {"pawn on rank 8", GameFault::PieceSet,
+       [](Entries&, int16_t&, uint8_t&, Squares& s) {
          s[94] = {1, 0};
        }},
+      {"castling right without its rook", GameFault::StartState,
+       [](Entries&, int16_t&, uint8_t&, Squares& s) {
+         s[28] = {0, 2};
+       }},
+      {"en passant before off the board", GameFault::StartState,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) { e[0].enPassant = 500; }},
+      {"side to move can capture the king", GameFault::KingCapturable,
+       [](Entries& e, int16_t&, uint8_t&, Squares& s) {
+         PlaceOnEmptyBoard(s, e, {{25, whiteKing}, {84, {Knight, White}}, {96, blackKing}});
+       }},
+      {"first entry from an empty square", GameFault::IllegalMove,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) { e[0].from = 45; }},
+      {"knight move stored as a promotion", GameFault::IllegalMove,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) { e[2].type = PromoteKnight; }},
+      {"double step stored as a plain move", GameFault::IllegalMove,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) { e[1].type = Normal; }},
+      {"move of the side not to move", GameFault::IllegalMove,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) {
+         e[3] = {36, 46};
+       }},
+      {"from 0 inside the record", GameFault::IllegalMove,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) { e[3].from = 0; }},
+      {"to on the border", GameFault::IllegalMove,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) { e[3].to = 19; }},
+      {"to beyond the board", GameFault::IllegalMove,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) { e[9].to = 30000; }},
+      {"type 1", GameFault::IllegalMove, [](Entries& e, int16_t&, uint8_t&, Squares&) { e[9].type = 1; }},
+      {"en passant onto rank 1", GameFault::IllegalMove,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) {
+         e[2] = {66, 25, 5};
+       }},
+      {"type 11", GameFault::IllegalMove, [](Entries& e, int16_t&, uint8_t&, Squares&) { e[4].type = 11; }},
+      {"en passant not after a double step", GameFault::IllegalMove,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) {
+         e[6] = {34, 43, 5};
+       }},
+      {"en passant first with no pawn to take", GameFault::IllegalMove,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) { e[0].type = 5; }},
+      {"move that leaves the own king in check", GameFault::IllegalMove,
+       [](Entries& e, int16_t& end, uint8_t&, Squares& s) {
+         PlaceOnEmptyBoard(s, e,
+                           {{25, whiteKing}, {35, {Knight, White}}, {85, {Rook, Black}}, {91, blackKing}});
+         e[0] = {35, 53, Normal, 0, 0, 2, 0, 0, 0};
+         end = 1;
+       }},
+      {"castling through an attacked square", GameFault::IllegalMove,
+       [](Entries& e, int16_t& end, uint8_t&, Squares& s) {
+         PlaceOnEmptyBoard(s, e,
+                           {{25, whiteKing}, {28, {Rook, White}}, {96, {Rook, Black}}, {91, blackKing}});
+         e[0] = {25, 27, CastleShort, 0, 0, 2, 1, 0, 0};
+         end = 1;
+       }},
+      {"capture that stores the wrong captured piece", GameFault::EntryMismatch,
+       [](Entries& e, int16_t& end, uint8_t&, Squares&) {
+         e[1] = {84, 64, DoubleStep, 0, 0, 2, 3, 3, 55};
+         e[2] = {55, 64, Normal, 0, Knight, Black, 3, 3, 64};  // a pawn stands there
+         end = 3;
+       }},
+      {"quiet move that stores a capture", GameFault::EntryMismatch,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) { e[3].kind = Pawn; }},
+      {"castling rights that playing does not give", GameFault::EntryMismatch,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) { e[5].castlingBlack = 1; }},
+      {"en-passant pawn that playing does not give", GameFault::EntryMismatch,
+       [](Entries& e, int16_t&, uint8_t&, Squares&) { e[2].enPassant = 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform::headless::Use();
+    ClearBoard();
+    SetStartPosition();
+    GameRecord = {};
+    RecordPos = RecordEnd = RecordStart = 0;
     Entries entries = OpeningEntries(0);
     int16_t end = 10;
     uint8_t side = 0;
     auto squares = StartSquares();
     c.change(entries, end, side, squares);
-    WriteBytes("bad.gam", GameBytes(squares, side, entries, end));
+    const Bytes file = GameBytes(squares, side, entries, end);
+    EXPECT_EQ(CheckGameFile(std::span<const uint8_t, GameFileSize>(file.data(), GameFileSize)).fault,
+              c.fault);
+    const PositionSnapshot before = TakeSnapshot();
+    WriteBytes("bad.gam", file);
     EXPECT_EQ(RunWithKeys("bad\r ", [] { LoadGame(); }), 1);
     EXPECT_EQ(Cells(1, 26), "Illegale Stellung in loadgame!");
+    EXPECT_TRUE(TakeSnapshot() == before);
+    EXPECT_EQ(RecordEnd, 0);
+    EXPECT_EQ(GameRecord[1].move.from, 0);
     EXPECT_EQ(DriveFiles(), std::vector<std::string>{"bad.gam"});
     EXPECT_TRUE(NothingOutsideDrive());
   }
@@ -186,9 +273,9 @@ TEST_F(GameFile, IllegalFilesEndTheProgram) {
 // Only the entries to replay are looked at: leftovers beyond RecordEnd and
 // the placeholder of a Black start load as they are.
 TEST_F(GameFile, EntriesOutsideTheRecordAreNotChecked) {
-  Entries entries = OpeningEntries(1);
+  Entries entries = BlackStartEntries();
   entries[0] = {999, -7, 200};
-  WriteBytes("odd.gam", GameBytes(StartSquares(), 1, entries, 11));
+  WriteBytes("odd.gam", GameBytes(AfterE4(), 1, entries, 11));
   EXPECT_EQ(RunWithKeys("odd\r", [] { LoadGame(); }), -1);
   EXPECT_EQ(RecordEnd, 11);
   EXPECT_EQ(GameRecord[11].move.from, 1011);

@@ -107,16 +107,25 @@ TEST_F(PositionFile, ShortFileEndsWithTheReadMessage) {
   EXPECT_NE(message.find("RdBin : "), std::string::npos) << message;
 }
 
-// The side to move may capture the other king: that is left to the legality
-// filter of the main loop.
-TEST_F(PositionFile, CapturableKingLoadsUnchecked) {
+// A side to move that could capture the other king makes the file illegal,
+// like a wrong piece set, instead of stopping the legality filter later.
+TEST_F(PositionFile, CapturableKingIsAnIllegalFile) {
   auto squares = EmptySquares();
   squares[25] = {6, 0};
   squares[35] = {4, 0};
   squares[95] = {6, 1};
-  WriteBytes("check.pos", PositionBytes(squares, 0));
-  EXPECT_EQ(RunWithKeys("check\r", [] { LoadPosition(); }), -1);
-  EXPECT_EQ(material, 500);
+  for (const uint8_t side : {White, Black}) {
+    SCOPED_TRACE(static_cast<int>(side));
+    platform::headless::Use();
+    WriteBytes("check.pos", PositionBytes(squares, side));
+    const int status = RunWithKeys("check\r ", [] { LoadPosition(); });
+    if (side == Black) {
+      EXPECT_EQ(status, -1);  // the rook gives check, which is legal
+      continue;
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(Cells(1, 26), "Illegale Stellung in loadpos!");
+  }
 }
 
 TEST_F(PositionFile, CheckPositionOfTheStartPosition) {

@@ -4,13 +4,17 @@
 // moves back and replays them. After every move the position must equal the
 // one a replay of the record from its start gives, each record entry must be
 // rewritten identically, the search's make/unmake must give the same
-// position and undo every legal move exactly. Prints the figures; exit
-// status 1 on the first difference.
+// position and undo every legal move exactly. Every finished game is saved
+// and loaded again as "h" and "f" do (in a scratch folder), and must replay
+// to the position it ended in. Prints the figures; exit status 1 on the first
+// difference.
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
@@ -24,8 +28,10 @@
 #include "control/mainloop.h"
 #include "control/record.h"
 #include "control/settings.h"
+#include "platform/dosfile.h"
 #include "platform/headless.h"
 #include "platform/program_exit.h"
+#include "screen/gamefile.h"
 #include "screen/pictures.h"
 #include "search/searchtables.h"
 
@@ -63,6 +69,7 @@ struct Figures {
   long makeUnmakes = 0;
   long mates = 0;
   long stalemates = 0;
+  long savedGames = 0;
 };
 
 class Soak {
@@ -84,6 +91,7 @@ class Soak {
   bool ReplayWithMakeMove();
   bool MakeUnmakeAll();
   bool TakeBackSome();
+  bool SaveAndLoad();
   // Records the state after a move played forward.
   void Played() {
     states.resize(RecordPos - RecordStart + 1);
@@ -205,6 +213,35 @@ bool Soak::TakeBackSome() {
   return true;
 }
 
+// Takes the game back to its start and saves it as "h" does, loads it as "f"
+// does and replays it as "e" does: the loaded start, the record and the
+// position at its end must be the ones played.
+bool Soak::SaveAndLoad() {
+  const State now = Current();
+  const int16_t end = RecordEnd;
+  const std::array<RecordEntry, RecordSize> record = GameRecord;
+  while (RecordPos > RecordStart) TakeBackMove();
+  const State start = Current();
+  platform::headless::PushKeys(platform::FileExists("a:soak.gam") ? "soak\rj" : "soak\r");
+  SaveGame();
+  ClearBoard();
+  SetStartPosition();
+  GameRecord = {};
+  RecordPos = RecordEnd = RecordStart = 0;
+  platform::headless::PushKeys("soak\r");
+  LoadGame();
+  if (!(Current() == start)) return Fail("the saved game loaded another start position");
+  if (RecordEnd != end) return Fail("the saved game loaded another record end");
+  while (RecordPos < RecordEnd) {
+    if (!SameEntry(GameRecord[RecordPos], record[RecordPos]))
+      return Fail("the saved game loaded another entry");
+    PlayMove(GameRecord[RecordPos].move);
+  }
+  ++figures.savedGames;
+  if (!SameAsNow(Current(), now)) return Fail("the loaded game replayed to another position");
+  return true;
+}
+
 bool Soak::PlayGame(int game) {
   NewGame(game);
   const int opening = static_cast<int>(random() % (MaxOpeningMoves + 1));
@@ -230,6 +267,7 @@ bool Soak::PlayGame(int game) {
     Played();
     if (!CheckPosition()) return false;
   }
+  if (!SaveAndLoad()) return false;
   ++figures.games;
   return true;
 }
@@ -252,6 +290,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   InitConstants();
+  // Saved games go to a scratch folder, the program's drive A:.
+  const std::filesystem::path home = std::filesystem::current_path();
+  std::string scratch = (std::filesystem::temp_directory_path() / "chess-soak-XXXXXX").string();
+  if (mkdtemp(scratch.data()) == nullptr) {
+    std::fprintf(stderr, "soak: no scratch folder\n");
+    return 2;
+  }
+  std::filesystem::current_path(scratch);
   Soak soak(seed, plies);
   bool ok = true;
   try {
@@ -260,12 +306,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "soak: the program ended with status %d\n", exit.status);
     ok = false;
   }
+  std::filesystem::current_path(home);
+  std::filesystem::remove_all(scratch);
   const Figures& f = soak.Counts();
   std::printf(
       "games %ld (mates %ld, stalemates %ld), computer moves %ld, opening moves %ld, take-backs %ld, "
-      "replayed moves %ld, record replays %ld, make/unmake pairs %ld, differences %d\n",
+      "replayed moves %ld, record replays %ld, make/unmake pairs %ld, games saved and loaded %ld, "
+      "differences %d\n",
       f.games, f.mates, f.stalemates, f.computerMoves, f.openingMoves, f.takeBacks, f.replays,
-      f.recordReplays, f.makeUnmakes, ok ? 0 : 1);
+      f.recordReplays, f.makeUnmakes, f.savedGames, ok ? 0 : 1);
   if (!ok) std::fprintf(stderr, "soak: %s\n", soak.Failure().c_str());
   return ok ? 0 : 1;
 }

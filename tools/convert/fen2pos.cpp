@@ -6,7 +6,6 @@
 #include "fen.h"
 #include "hostfiles.h"
 #include "positionstate.h"
-#include "screen/checkposition.h"
 
 namespace chess::convert {
 
@@ -25,9 +24,9 @@ int RunFen2Pos(const Arguments& args, std::ostream& /*out*/, std::ostream& err) 
   }
   const std::array<uint8_t, 2> givenRights = castlingRights;
   const int16_t givenEnPassant = enPassantPawn;
-  DeriveCastlingRights();
-  enPassantPawn = 0;
-  if (!CompletePosition(error)) {
+  std::array<uint8_t, PositionFileSize> bytes{};
+  EncodeBoardAndSide(bytes);
+  if (!LoadPositionBytes(bytes, error)) {
     err << "fen2pos: bad FEN: " << error << '\n';
     return ExitBadInput;
   }
@@ -36,8 +35,6 @@ int RunFen2Pos(const Arguments& args, std::ostream& /*out*/, std::ostream& err) 
   }
   if (givenEnPassant != 0) err << "fen2pos: note: a position file keeps no en-passant square\n";
 
-  std::array<uint8_t, PositionFileSize> bytes{};
-  EncodeBoardAndSide(bytes);
   if (!WriteHostFileAtomically(args[1], bytes, error)) {
     err << "fen2pos: " << error << '\n';
     return ExitIoFailure;

@@ -24,9 +24,8 @@ struct ReplayedGame {
 };
 
 // Puts the record's start position on the board as the program's game loader
-// does, then plays every entry RecordStart..RecordEnd-1 with PlayMove after
-// finding it among the legal moves. False with a message when the bytes are
-// no game the program could have recorded.
+// does, then plays every entry RecordStart..RecordEnd-1 with PlayMove. False
+// with a message when the program's loader would refuse the bytes.
 bool ReplayGame(const GameBytes& bytes, ReplayedGame& game, std::string& error);
 
 }  // namespace chess::convert

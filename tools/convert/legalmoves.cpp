@@ -34,8 +34,6 @@ std::vector<Move> LegalMoves() {
 
 bool InCheck() { return IsAttacked(kingSquare[sideToMove], sideNotToMove); }
 
-bool KingCapturable() { return IsAttacked(kingSquare[sideNotToMove], sideToMove); }
-
 std::string CoordinateText(const Move& move) {
   std::string text{FileLetter(move.from), RankDigit(move.from), FileLetter(move.to), RankDigit(move.to)};
   switch (move.type) {

@@ -17,9 +17,6 @@ std::vector<Move> LegalMoves();
 // Whether the king of the side to move is attacked.
 bool InCheck();
 
-// Whether the side to move could capture the opposing king.
-bool KingCapturable();
-
 // Coordinate text of a move: "e2e4", "e7e8q".
 std::string CoordinateText(const Move& move);
 

@@ -100,6 +100,10 @@ int RunPgn2Gam(const Arguments& args, std::ostream& /*out*/, std::ostream& err) 
     return ExitBadInput;
   }
   const GameBytes gameBytes = EncodeGame(start);
+  if (const GameCheck check = CheckGameFile(gameBytes); check.fault != GameFault::None) {
+    err << "pgn2gam: " << args[0] << ": the program would refuse the game: " << FaultText(check) << '\n';
+    return ExitBadInput;
+  }
   if (!WriteHostFileAtomically(args[1], gameBytes, error)) {
     err << "pgn2gam: " << error << '\n';
     return ExitIoFailure;
