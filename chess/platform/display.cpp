@@ -18,7 +18,14 @@ namespace {
 // other write to the frame buffer clears the marks.
 std::array<bool, TextColumns * TextRows> cellIntact{};
 
+bool pixelsMuted = false;
+
 }  // namespace
+
+void MutePixels(bool muted) {
+  pixelsMuted = muted;
+  cellIntact.fill(false);
+}
 
 void ClearScreenMemory() {
   frameBuffer.fill(0);
@@ -45,6 +52,10 @@ void SetVideoMode() {
 void PutImage(int x, int y, const uint8_t* image, bool inverted) {
   const std::size_t available = ImageBytesAvailable(image);
   if (available < 4) return;
+  if (pixelsMuted) {
+    ActiveDevice().ImagePut(x, y, image, inverted);
+    return;
+  }
   const ImageHeader header = ReadImageHeader(image);
   const std::size_t planeSize = static_cast<std::size_t>(header.rows) * header.bytesPerRow;
   const uint8_t flip = inverted ? 15 : 0;
@@ -88,6 +99,10 @@ void DrawRectangle(int x0, int y0, int x1, int y1, uint8_t colour) {
   const int left = std::min(x0, x1), right = std::max(x0, x1);
   const int top = std::min(y0, y1), bottom = std::max(y0, y1);
   colour &= 15;
+  if (pixelsMuted) {
+    ActiveDevice().RectangleDrawn(left, top, right, bottom);
+    return;
+  }
   cellIntact.fill(false);
   for (int x = std::max(left, 0); x <= std::min(right, ScreenWidth - 1); ++x) {
     PlotClipped(x, top, colour);
@@ -110,6 +125,10 @@ void DrawCell(int column, int row, uint8_t character, uint8_t colour) {
     return;
   }
   cell = TextCell{character, colour};
+  if (pixelsMuted) {
+    ActiveDevice().CellDrawn(column, row);
+    return;
+  }
   intact = true;
   const auto& glyph = font8x16[character];
   for (int line = 0; line < CellHeight; ++line) {

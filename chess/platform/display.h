@@ -29,6 +29,10 @@ void DrawRectangle(int x0, int y0, int x1, int y1, uint8_t colour);
 // colour on black; the whole cell is rewritten.
 void DrawCell(int column, int row, uint8_t character, uint8_t colour);
 
+// While muted, drawing leaves the frame buffer alone: the text grid and the
+// device still see every change. For runs that never look at pixels.
+void MutePixels(bool muted);
+
 // Sounds the bell.
 void Bell();
 

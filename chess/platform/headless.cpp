@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/headless_device.h"
 #include "platform/keyboard.h"
 #include "platform/open_files.h"
@@ -50,6 +51,7 @@ void Use() {
   AbandonOpenFiles();
   headlessDevice.Reset();
   ClearScreenMemory();
+  MutePixels(false);
   Activate(headlessDevice);
 }
 

@@ -8,7 +8,8 @@
 
 namespace chess::platform::headless {
 
-// Installs the headless device with a black screen and an empty key script.
+// Installs the headless device with a black screen, pixels drawn (not muted)
+// and an empty key script.
 void Use();
 // Appends keys (bytes) to the script. When the script is used up, a wait for
 // a key ends the program with status 0.

@@ -6,6 +6,7 @@
 #include "control/moveentry.h"
 #include "control/record.h"
 #include "control/settings.h"
+#include "platform/display.h"
 #include "platform/headless.h"
 #include "screen/pictures.h"
 #include "screen/text.h"
@@ -17,6 +18,8 @@ namespace chess::fuzz {
 void ResetChessState() {
   static bool picturesLoaded = false;
   platform::headless::Use();
+  // No harness looks at pixels; drawing them cost most of an execution.
+  platform::MutePixels(true);
   if (!picturesLoaded) {
     picturesLoaded = true;
     ExitStatusOf(LoadScreenData);

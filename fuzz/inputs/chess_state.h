@@ -10,9 +10,10 @@
 
 namespace chess::fuzz {
 
-// Headless device with an empty key script, the start position with an empty
-// record, the settings of the program's start but level 1, the search
-// forgotten and the loop in play mode. Pictures are loaded once.
+// Headless device with an empty key script and muted pixels, the start
+// position with an empty record, the settings of the program's start but
+// level 1, the search forgotten and the loop in play mode. Pictures are
+// loaded once.
 void ResetChessState();
 
 // Everything PlayMove, TakeBackMove, MakeMove and UnmakeMove keep.

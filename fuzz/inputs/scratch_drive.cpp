@@ -22,6 +22,15 @@ void RemoveDrive() {
 
 bool IsPictureFile(const fs::path& name) { return name == "pset.dat" || name == "logo.dat"; }
 
+// Memory-backed when the host has it: the harnesses write and read files in
+// every input, and a disk file system spent most of the time in truncation.
+fs::path ScratchParent() {
+  std::error_code error;
+  const fs::path shared = "/dev/shm";
+  if (fs::is_directory(shared, error) && access(shared.c_str(), W_OK) == 0) return shared;
+  return fs::temp_directory_path();
+}
+
 }  // namespace
 
 fs::path ProgramFolder() {
@@ -33,7 +42,7 @@ fs::path ProgramFolder() {
 void EnterScratchDrive() {
   if (drive.empty()) {
     const fs::path pictures = ProgramFolder();
-    std::string pattern = (fs::temp_directory_path() / "chess-fuzz-XXXXXX").string();
+    std::string pattern = (ScratchParent() / "chess-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     driveParent = pattern;
     drive = driveParent / "a";

@@ -11,9 +11,9 @@ namespace chess::fuzz {
 // The folder of the running executable, where the build puts the data files.
 std::filesystem::path ProgramFolder();
 
-// Creates the drive on first use (in a private parent folder under the
-// temporary directory, removed at exit), copies "pset.dat" and "logo.dat"
-// onto it and makes it the current directory.
+// Creates the drive on first use (in a private parent folder under /dev/shm,
+// or else the temporary directory, removed at exit), copies "pset.dat" and
+// "logo.dat" onto it and makes it the current directory.
 void EnterScratchDrive();
 
 // Removes every file of the drive except the two picture files.
