@@ -1,6 +1,7 @@
 #include "game_position.h"
 
 #include "board/attack.h"
+#include "board/makemove.h"
 #include "board/movegen.h"
 #include "board/movelist.h"
 #include "control/legality.h"
@@ -56,6 +57,31 @@ bool LoadCheckedFen(std::string_view fen, std::string& error) {
   return true;
 }
 
+// The history entry the search would write for move after the moves of
+// history: made and taken back at ply 0 with the last game entry before it.
+HistoryEntry GameEntry(const Move& move, const std::vector<HistoryEntry>& history) {
+  HistoryAt(-1) = history.empty() ? historySentinel : history.back();
+  const int16_t savedPly = ply;
+  ply = 0;
+  UndoRecord undo{};
+  MakeMove(move, undo);
+  const HistoryEntry entry = HistoryAt(0);
+  UnmakeMove(move, undo);
+  ply = savedPly;
+  HistoryAt(-1) = historySentinel;
+  return entry;
+}
+
+void AddGameEntry(const Move& move, std::vector<HistoryEntry>& history) {
+  const bool irreversible = board[move.to].kind != Empty || board[move.from].kind == Pawn ||
+                            move.type == CastleShort || move.type == CastleLong;
+  const HistoryEntry entry = GameEntry(move, history);
+  if (irreversible) history.clear();
+  // The repetition test reads no further back than GameHistorySize + 1.
+  if (history.size() > std::size_t(GameHistorySize)) history.erase(history.begin());
+  history.push_back(entry);
+}
+
 }  // namespace
 
 bool SameMove(const Move& a, const Move& b) { return a.from == b.from && a.to == b.to && a.type == b.type; }
@@ -101,7 +127,7 @@ void FillRootMoves() {
   checkmoves();
 }
 
-bool PlayTextMove(std::string_view text, std::string& error) {
+bool PlayTextMove(std::string_view text, std::vector<HistoryEntry>& history, std::string& error) {
   MoveInput input{};
   if (!ParseMoveText(text, input)) {
     error = "malformed move '" + std::string(text) + "'";
@@ -121,6 +147,7 @@ bool PlayTextMove(std::string_view text, std::string& error) {
     return false;
   }
   if (promotion) move.type = PromotionType(input.promotion);
+  AddGameEntry(move, history);
   // Only the last move is kept: the search needs the position, not the game.
   RecordStart = 0;
   RecordPos = 0;
@@ -153,13 +180,14 @@ bool SetUpPosition(std::string_view arguments, GamePosition& result, std::string
   RecordPos = 0;
   RecordEnd = 0;
   std::vector<Move> moves;
+  std::vector<HistoryEntry> history;
   if (next < words.size()) {
     if (words[next] != "moves") {
       error = "unexpected '" + std::string(words[next]) + "'";
       return false;
     }
     for (++next; next < words.size(); ++next) {
-      if (!PlayTextMove(words[next], error)) return false;
+      if (!PlayTextMove(words[next], history, error)) return false;
       moves.push_back(GameRecord[RecordPos - 1].move);
     }
   }
@@ -169,6 +197,7 @@ bool SetUpPosition(std::string_view arguments, GamePosition& result, std::string
   result = CapturePosition();
   result.base = std::move(base);
   result.moves = std::move(moves);
+  result.history = std::move(history);
   return true;
 }
 

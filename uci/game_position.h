@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/position.h"
+#include "board/repetition.h"
 #include "control/record.h"
 
 namespace chess::uci {
@@ -29,6 +30,9 @@ struct GamePosition {
   // played from there.
   std::string base;
   std::vector<Move> moves;
+  // The repetition entries of those moves since the last one that no
+  // repetition can cross (a capture, a pawn move, castling), oldest first.
+  std::vector<HistoryEntry> history;
 };
 
 // The engine's position state now.
@@ -48,8 +52,9 @@ bool SetUpPosition(std::string_view arguments, GamePosition& result, std::string
 void FillRootMoves();
 
 // Finds a typed move among the legal moves as move entry does and plays it
-// with a record that is rebased first. False with the reason when illegal.
-bool PlayTextMove(std::string_view text, std::string& error);
+// with a record that is rebased first, adding its repetition entry to
+// history. False with the reason when illegal.
+bool PlayTextMove(std::string_view text, std::vector<HistoryEntry>& history, std::string& error);
 
 // Whether two moves are the same move of the game (squares and type).
 bool SameMove(const Move& a, const Move& b);

@@ -4,8 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace chess::uci {
+
+namespace {
+
+constexpr std::size_t ChunkSize = 65536;
+
+}  // namespace
 
 void LineInput::ReadSome(int timeoutMs) {
   if (ended) return;
@@ -17,26 +24,71 @@ void LineInput::ReadSome(int timeoutMs) {
     return;
   }
   if (ready == 0) return;
-  char chunk[4096];
-  const ssize_t got = read(fd, chunk, sizeof chunk);
+  // Taken lines leave the front once they are half the buffer: each byte is
+  // moved a bounded number of times.
+  if (begin > 0 && begin * 2 >= buffer.size()) {
+    buffer.erase(0, begin);
+    begin = 0;
+  }
+  const std::size_t old = buffer.size();
+  buffer.resize(old + ChunkSize);
+  const ssize_t got = read(fd, buffer.data() + old, ChunkSize);
+  buffer.resize(old + (got > 0 ? std::size_t(got) : 0));
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return;
   if (got <= 0) {
     ended = true;
     return;
   }
-  buffer.append(chunk, static_cast<std::size_t>(got));
 }
 
 void LineInput::Poll() { ReadSome(0); }
 
-bool LineInput::TakeLine(std::string& line) {
-  const std::size_t end = buffer.find('\n');
-  if (end == std::string::npos && !(ended && !buffer.empty())) return false;
-  const std::size_t length = end == std::string::npos ? buffer.size() : end;
-  line.assign(buffer, 0, length);
-  buffer.erase(0, end == std::string::npos ? length : length + 1);
-  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+bool LineInput::TakeDropped() {
+  if (dropped == 0) return false;
+  --dropped;
   return true;
+}
+
+bool LineInput::TakeLine(std::string& line) {
+  for (;;) {
+    const char* start = buffer.data() + begin;
+    const std::size_t available = buffer.size() - begin;
+    const void* feed = std::memchr(start + scanned, '\n', available - scanned);
+    if (dropping) {
+      // Nothing of the long line is kept; its line feed (or the end of the
+      // input) closes it.
+      scanned = 0;
+      if (feed == nullptr) {
+        buffer.resize(begin);
+        if (!ended) return false;
+      } else {
+        buffer.erase(begin, std::size_t(static_cast<const char*>(feed) - start) + 1);
+      }
+      dropping = false;
+      ++dropped;
+      continue;
+    }
+    if (feed == nullptr) {
+      scanned = available;
+      if (available > MaxLineLength) {
+        dropping = true;
+        continue;
+      }
+      if (!ended || available == 0) return false;
+    }
+    const std::size_t length =
+        feed == nullptr ? available : std::size_t(static_cast<const char*>(feed) - start);
+    if (length > MaxLineLength) {
+      dropping = true;
+      continue;
+    }
+    line.assign(start, length);
+    begin += feed == nullptr ? length : length + 1;
+    scanned = 0;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+      line.pop_back();
+    return true;
+  }
 }
 
 bool LineInput::WaitLine(std::string& line) {

@@ -4,11 +4,20 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "session.h"
 
 namespace {
+
+constexpr const char* Usage =
+    "Usage: chess-uci [bench | --help | --version]\n"
+    "Speaks the UCI protocol on standard input and output.\n"
+    "  bench      search the benchmark positions and print nodes and nodes per second\n"
+    "  --help     show this help\n"
+    "  --version  show the version\n";
 
 // Writes one protocol line at once; a closed output is ignored.
 void WriteLine(std::string_view line) {
@@ -25,9 +34,27 @@ void WriteLine(std::string_view line) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   const chess::uci::LineSink out = WriteLine;
-  chess::uci::RunSession(STDIN_FILENO, out);
-  return 0;
+  if (argc == 1) {
+    chess::uci::RunSession(STDIN_FILENO, out);
+    return 0;
+  }
+  const std::string_view argument = argv[1];
+  if (argc == 2 && argument == "--help") {
+    std::fputs(Usage, stdout);
+    return 0;
+  }
+  if (argc == 2 && argument == "--version") {
+    std::printf("%s\n", chess::uci::EngineName);
+    return 0;
+  }
+  if (argc == 2 && argument == "bench") {
+    chess::uci::RunBench(out);
+    return 0;
+  }
+  const bool known = argument == "bench" || argument == "--help" || argument == "--version";
+  std::fprintf(stderr, "chess-uci: unknown argument '%s'\n%s", argv[known ? 2 : 1], Usage);
+  return 2;
 }

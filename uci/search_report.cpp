@@ -1,9 +1,13 @@
 #include "search_report.h"
 
+#include <algorithm>
+
 #include "control/computermove.h"
+#include "control/legality.h"
 #include "control/settings.h"
 #include "move_text.h"
 #include "screen/panel.h"
+#include "search/searchstats.h"
 #include "search/searchtables.h"
 
 namespace chess::uci {
@@ -13,6 +17,8 @@ namespace {
 constexpr int16_t NoScore = 32767;
 constexpr int MateBound = 7000;
 constexpr int MateBase = 8000;
+// Root moves are reported only once a search has run this long.
+constexpr int64_t CurrentMoveDelayMs = 1000;
 
 const UciDevice* device = nullptr;
 const LineSink* sink = nullptr;
@@ -25,16 +31,19 @@ int16_t rootBest = 0;
 
 int DisplayDepth() { return IterationDepth - SelectiveDepth; }
 
+// The main line; before any move raised alpha, the move the engine would
+// play.
 std::string MainLineText() {
   std::string text;
   for (int i = 0; i < MaxPly && mainline[i].from != 0; ++i) text += " " + MoveText(mainline[i]);
+  if (text.empty() && RootCount > 0) text = " " + MoveText(RootMoves[RootOrder[0]]);
   return text;
 }
 
 void BranchShown(const Move& move, int16_t index) {
   branchMove = move;
   if (index == 0) rootScored = false;
-  if (device->ReportsMuted()) return;
+  if (device->ReportsMuted() || device->ElapsedMs() < CurrentMoveDelayMs) return;
   (*sink)("info depth " + std::to_string(DisplayDepth()) + " currmove " + MoveText(move) +
           " currmovenumber " + std::to_string(index + 1));
 }
@@ -54,13 +63,19 @@ void ScoreShown(int16_t score) {
   }
   const uint64_t nodes = device->Nodes();
   const int64_t time = device->ElapsedMs();
-  std::string line = "info depth " + std::to_string(DisplayDepth()) + " " + ScoreText(score) + " nodes " +
-                     std::to_string(nodes);
+  // A score outside the iteration's window only bounds the true one; after a
+  // stop the best root score so far is given as it stands.
+  std::string bound;
+  if (!device->Stopping() && score >= IterationBeta) bound = " lowerbound";
+  if (!device->Stopping() && score <= IterationAlpha) bound = " upperbound";
+  std::string line = "info depth " + std::to_string(DisplayDepth()) + " seldepth " +
+                     std::to_string(std::max(DisplayDepth(), device->DeepestPly())) + " " + ScoreText(score) +
+                     bound + " nodes " + std::to_string(nodes);
   const std::string pv = " pv" + MainLineText();
   if (line + pv == lastScoreLine) return;
   lastScoreLine = line + pv;
-  line += " nps " + std::to_string(nodes * 1000 / uint64_t(time > 0 ? time : 1)) + " time " +
-          std::to_string(time);
+  if (time > 0) line += " nps " + std::to_string(nodes * 1000 / uint64_t(time));
+  line += " time " + std::to_string(time);
   (*sink)(line + pv);
 }
 

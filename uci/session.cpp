@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/repetition.h"
 #include "control/computermove.h"
 #include "control/legality.h"
 #include "control/record.h"
@@ -13,6 +14,7 @@
 #include "move_text.h"
 #include "perft.h"
 #include "platform/program_exit.h"
+#include "search/searchstats.h"
 #include "search/searchtables.h"
 #include "search_report.h"
 #include "time_budget.h"
@@ -47,18 +49,31 @@ struct SpinOption {
   int16_t max;
 };
 
+// The program's settings.
 const std::array<SpinOption, 3> options = {{
     {"Level", &Level, 9, 1, 9},
     {"SelectiveDepth", &SelectiveDepth, 4, 0, 15},
     {"QuietLimit", &QuietLimit, 0, 0, 1},
 }};
 
+constexpr int64_t MaxMoveOverheadMs = 5000;
+
+// The settings of the protocol front end.
+struct FrontEndOptions {
+  int64_t moveOverheadMs = DefaultMoveOverheadMs;
+  bool gameHistory = true;
+  bool ponder = false;
+};
+
 // What "go" asked for.
 struct GoRequest {
   SearchLimits limits;
   ClockParameters clock;
   bool infinite = false;
+  bool ponder = false;
+  std::optional<int64_t> mate;
   std::optional<int64_t> perft;
+  std::vector<std::string> searchMoves;
 };
 
 // The last search: its position and the move it played, so that the next
@@ -70,10 +85,29 @@ struct LastSearch {
   Move played{};
 };
 
+// Positions of the benchmark, searched at level 9 to a fixed depth.
+constexpr std::array<const char*, 8> benchPositions = {
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+    "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3",
+    "rnbqkb1r/ppp2ppp/4pn2/3p2B1/2PP4/2N5/PP2PPPP/R2QKBNR b KQkq - 3 4",
+    "r1bq1rk1/ppp2ppp/2np1n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQ1RK1 w - - 0 7",
+    "r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - - 0 10",
+    "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+    "8/5k2/3p4/1p1Pp2p/pP2Pp1P/P4P1K/8/8 b - - 0 1",
+    "r5rk/5p1p/5R2/4B3/8/8/7P/7K w - - 0 1",
+};
+// Depth of the benchmark as displayed (with the selective depth 4), unless
+// the command gives one.
+constexpr int16_t BenchDepth = 5;
+constexpr int16_t BenchSelectiveDepth = 4;
+constexpr int16_t MaxBenchDepth = 10;
+
 class Session {
  public:
   Session(int inputFd, const LineSink& out) : input(inputFd), out(out), device(input, out) {}
   void Run();
+  // The benchmark searches, on their own.
+  void RunBenchOnly();
 
  private:
   // Carries out one command line; false on "quit".
@@ -86,17 +120,26 @@ class Session {
   bool ParseGo(const std::vector<std::string_view>& words, GoRequest& request);
   void Perft(int64_t depth);
   void Search(const GoRequest& request);
+  void Bench(int16_t depth = BenchDepth);
+  // Keeps only the root moves named in searchMoves (all when none of them
+  // is legal).
+  void RestrictRootMoves(const std::vector<std::string>& searchMoves);
   // Before a search: as the main loop does after the opponent's move, or
   // forgets the search when the position does not follow the last one.
   void PrepareContinuation();
   void ForgetSearch();
   void Refuse(const std::string& reason) { out("info string " + reason); }
+  void Debug(const std::string& text) {
+    if (debug) out("info string " + text);
+  }
 
   LineInput input;
   const LineSink& out;
   UciDevice device;
   GamePosition current;
   LastSearch last;
+  FrontEndOptions frontEnd;
+  bool debug = false;
   bool quit = false;
 };
 
@@ -109,11 +152,15 @@ void Session::Start() {
   QuietLimit = 0;
   SetLevel();
   LastScore = 0;
+  DeepestIteration = 15;
   // The search's tables as the program starts with them.
   killers = {};
   pvTable = {};
   mainline = {};
+  ClearGameHistory();
   RecordStart = RecordPos = RecordEnd = 0;
+  frontEnd = FrontEndOptions{};
+  debug = false;
   ForgetSearch();
   std::string error;
   SetUpPosition("startpos", current, error);
@@ -133,6 +180,10 @@ void Session::Identify() {
         std::to_string(option.defaultValue) + " min " + std::to_string(option.min) + " max " +
         std::to_string(option.max));
   }
+  out("option name Move Overhead type spin default " + std::to_string(DefaultMoveOverheadMs) + " min 0 max " +
+      std::to_string(MaxMoveOverheadMs));
+  out("option name GameHistory type check default true");
+  out("option name Ponder type check default false");
   out("uciok");
 }
 
@@ -151,8 +202,9 @@ void Session::SetOption(const std::vector<std::string_view>& words) {
       *field += words[i];
     }
   }
+  const std::string key = Lower(name);
   for (const SpinOption& option : options) {
-    if (Lower(name) != Lower(option.name)) continue;
+    if (key != Lower(option.name)) continue;
     const std::optional<int64_t> number = Number(value);
     if (!number || *number < option.min || *number > option.max) {
       Refuse(std::string("option ") + option.name + " takes a number from " + std::to_string(option.min) +
@@ -161,6 +213,26 @@ void Session::SetOption(const std::vector<std::string_view>& words) {
     }
     *option.value = int16_t(*number);
     if (option.value == &Level) SetLevel();
+    return;
+  }
+  if (key == "move overhead") {
+    const std::optional<int64_t> number = Number(value);
+    if (!number || *number < 0 || *number > MaxMoveOverheadMs) {
+      Refuse("option Move Overhead takes a number from 0 to " + std::to_string(MaxMoveOverheadMs) +
+             "; it stays " + std::to_string(frontEnd.moveOverheadMs));
+      return;
+    }
+    frontEnd.moveOverheadMs = *number;
+    return;
+  }
+  if (key == "gamehistory" || key == "ponder") {
+    bool& flag = key == "ponder" ? frontEnd.ponder : frontEnd.gameHistory;
+    const std::string answer = Lower(value);
+    if (answer != "true" && answer != "false") {
+      Refuse("option " + name + " takes true or false; it stays " + (flag ? "true" : "false"));
+      return;
+    }
+    flag = answer == "true";
     return;
   }
   Refuse("unknown option '" + name + "'");
@@ -183,22 +255,31 @@ void Session::Position(std::string_view arguments) {
   current = std::move(next);
 }
 
+// The words of "go" that take a number behind them.
+bool TakesNumber(std::string_view word) {
+  return word == "depth" || word == "nodes" || word == "movetime" || word == "wtime" || word == "btime" ||
+         word == "winc" || word == "binc" || word == "movestogo" || word == "perft" || word == "mate";
+}
+
 bool Session::ParseGo(const std::vector<std::string_view>& words, GoRequest& request) {
   for (std::size_t i = 1; i < words.size(); ++i) {
     const std::string_view word = words[i];
-    if (word == "infinite" || word == "ponder") {
+    if (word == "infinite") {
       request.infinite = true;
       continue;
     }
-    if (word == "searchmoves") {
-      Refuse("searchmoves is not supported; all moves are searched");
-      while (i + 1 < words.size() && Number(words[i + 1]) == std::nullopt && words[i + 1].size() >= 4) ++i;
+    if (word == "ponder") {
+      request.ponder = true;
       continue;
     }
-    const bool takesNumber = word == "depth" || word == "nodes" || word == "movetime" || word == "wtime" ||
-                             word == "btime" || word == "winc" || word == "binc" || word == "movestogo" ||
-                             word == "perft" || word == "mate";
-    if (!takesNumber) {
+    if (word == "searchmoves") {
+      // Moves up to the next word that is not one.
+      MoveInput move{};
+      while (i + 1 < words.size() && ParseMoveText(words[i + 1], move))
+        request.searchMoves.emplace_back(words[++i]);
+      continue;
+    }
+    if (!TakesNumber(word)) {
       Refuse("unknown go parameter '" + std::string(word) + "' ignored");
       continue;
     }
@@ -217,6 +298,7 @@ bool Session::ParseGo(const std::vector<std::string_view>& words, GoRequest& req
     if (word == "binc") request.clock.increment[Black] = *number;
     if (word == "movestogo") request.clock.movesToGo = *number;
     if (word == "perft") request.perft = *number;
+    if (word == "mate") request.mate = *number;
   }
   return true;
 }
@@ -242,16 +324,22 @@ void Session::Perft(int64_t depth) {
   }
   RestorePosition(current);
   uint64_t total = depth == 0 ? 1 : 0;
+  bool complete = true;
+  device.BeginSearch(SearchLimits{});
   try {
-    for (const perft::RootCount& line : perft::Divide(int(depth))) {
+    const auto stopped = [this] { return device.KeyWaiting(); };
+    for (const perft::RootCount& line : perft::Divide(int(depth), stopped, complete)) {
       out(MoveText(line.move) + ": " + std::to_string(line.leaves));
       total += line.leaves;
     }
   } catch (const platform::ProgramExit&) {
     Refuse("perft stopped by the engine");
   }
+  device.EndSearch();
   RestorePosition(current);
+  if (!complete) Refuse("perft stopped; the count covers the root moves listed");
   out("Nodes searched: " + std::to_string(total));
+  if (device.QuitRequested()) quit = true;
 }
 
 void Session::PrepareContinuation() {
@@ -275,14 +363,41 @@ void Session::PrepareContinuation() {
   ShiftKillers();
 }
 
+void Session::RestrictRootMoves(const std::vector<std::string>& searchMoves) {
+  std::array<int16_t, MoveListSize> kept{};
+  int16_t count = 0;
+  for (int16_t i = 0; i < RootCount; ++i) {
+    const std::string text = MoveText(RootMoves[RootOrder[i]]);
+    if (std::find(searchMoves.begin(), searchMoves.end(), text) != searchMoves.end())
+      kept[count++] = RootOrder[i];
+  }
+  if (count == 0) {
+    Refuse("no legal move among searchmoves; all moves are searched");
+    return;
+  }
+  for (int16_t i = 0; i < count; ++i) RootOrder[i] = kept[i];
+  RootCount = count;
+  // The main line must start with a move that is searched.
+  bool found = false;
+  for (int16_t i = 0; i < RootCount; ++i) {
+    const Move& move = RootMoves[RootOrder[i]];
+    if (move.from == mainline[0].from && move.to == mainline[0].to) found = true;
+  }
+  if (!found) mainline[0].from = 0;
+}
+
 void Session::Search(const GoRequest& request) {
   RestorePosition(current);
   SearchLimits limits = request.limits;
-  if (const std::optional<TimeBudget> budget = AllocateTime(request.clock, current.sideToMove)) {
+  if (const std::optional<TimeBudget> budget =
+          AllocateTime(request.clock, current.sideToMove, frontEnd.moveOverheadMs)) {
     limits.hardStop = std::chrono::milliseconds(budget->hardMs);
     if (budget->softMs > 0) limits.softStop = std::chrono::milliseconds(budget->softMs);
+    Debug("time budget " + std::to_string(budget->hardMs) + " ms, no new iteration after " +
+          std::to_string(budget->softMs) + " ms");
   }
   if (request.infinite) limits.hardStop = limits.softStop = std::nullopt;
+  limits.ponder = request.ponder && !request.infinite;
 
   std::string best = "0000";
   std::string ponder;
@@ -292,28 +407,83 @@ void Session::Search(const GoRequest& request) {
     FillRootMoves();
     if (RootCount > 0) {
       PrepareContinuation();
+      if (!request.searchMoves.empty()) RestrictRootMoves(request.searchMoves);
+      if (frontEnd.gameHistory) {
+        SetGameHistory(current.history.data(), int(current.history.size()));
+      } else {
+        ClearGameHistory();
+      }
+      const bool single = RootCount == 1;
       StartReports(device, out);
       searching = true;
       ComputerMove();
       StopReports();
+      ClearGameHistory();
       const Move played = GameRecord[RecordPos - 1].move;
       best = MoveText(played);
+      // One move to play: the engine does not search; its score stands.
+      if (single) out("info depth 1 " + ScoreText(LastScore) + " nodes 0 time 0 pv " + best);
       if (mainline[0].from != 0) ponder = MoveText(mainline[0]);
       last = {true, current.base, current.moves, played};
+      if (!request.searchMoves.empty()) last.valid = false;
     }
   } catch (const platform::ProgramExit&) {
     // The engine ended inside the search (a move list overflowed deep in the
     // tree): as after ESC, the best root move so far stands first in
     // RootOrder, which the search keeps consistent at every moment.
     StopReports();
+    ClearGameHistory();
     Refuse("the engine ended its search; the best move so far is played and the search forgotten");
     ForgetSearch();
     if (searching && RootCount > 0) best = MoveText(RootMoves[RootOrder[0]]);
   }
   device.EndSearch();
   RestorePosition(current);
-  if (request.infinite) device.WaitForStop();
+  device.WaitForRelease(request.infinite);
   out("bestmove " + best + (ponder.empty() ? "" : " ponder " + ponder));
+  if (device.QuitRequested()) quit = true;
+}
+
+void Session::Bench(int16_t depth) {
+  const int16_t level = Level;
+  const int16_t selective = SelectiveDepth;
+  const int16_t quiet = QuietLimit;
+  Level = 9;
+  SelectiveDepth = BenchSelectiveDepth;
+  QuietLimit = 0;
+  SetLevel();
+  DeepestIteration = int16_t(BenchSelectiveDepth + depth);
+  uint64_t total = 0;
+  const Clock::time_point start = Clock::now();
+  for (const char* fen : benchPositions) {
+    GamePosition position;
+    std::string error;
+    if (!SetUpPosition(std::string("fen ") + fen, position, error)) continue;
+    ForgetSearch();
+    LastScore = 0;
+    // Always the same searches: the input waits until the benchmark ends.
+    SearchLimits limits;
+    limits.listen = false;
+    device.BeginSearch(limits);
+    FillRootMoves();
+    const uint64_t before = SearchCalls;
+    ComputerMove();
+    device.EndSearch();
+    const uint64_t nodes = SearchCalls - before;
+    total += nodes;
+    out("info string bench " + std::string(fen) + " bestmove " + MoveText(GameRecord[RecordPos - 1].move) +
+        " nodes " + std::to_string(nodes));
+  }
+  const int64_t ms = std::max<int64_t>(
+      1, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+  DeepestIteration = 15;
+  Level = level;
+  SelectiveDepth = selective;
+  QuietLimit = quiet;
+  SetLevel();
+  ForgetSearch();
+  RestorePosition(current);
+  out(std::to_string(total) + " nodes " + std::to_string(total * 1000 / uint64_t(ms)) + " nps");
   if (device.QuitRequested()) quit = true;
 }
 
@@ -335,12 +505,23 @@ bool Session::Dispatch(std::string_view line) {
     Position(line.substr(at + 8));
   } else if (command == "go") {
     Go(words);
+  } else if (command == "bench") {
+    const std::optional<int64_t> depth = words.size() > 1 ? Number(words[1]) : std::nullopt;
+    if (words.size() > 1 && (!depth || *depth < 1 || *depth > MaxBenchDepth)) {
+      Refuse("bench depth must be 1 to " + std::to_string(MaxBenchDepth));
+    } else {
+      Bench(depth ? int16_t(*depth) : BenchDepth);
+    }
+  } else if (command == "debug") {
+    debug = words.size() > 1 && words[1] == "on";
   } else if (command == "d") {
     RestorePosition(current);
     out("info string fen " + fen::PositionToFen());
   } else if (command == "quit") {
     return false;
   }
+  // "register", "ponderhit" and "stop" outside a search, and unknown
+  // commands, are ignored.
   return !quit;
 }
 
@@ -352,12 +533,26 @@ void Session::Run() {
     std::string line;
     for (;;) {
       if (!device.TakeDeferred(line) && !input.WaitLine(line)) break;
+      while (input.TakeDropped()) out(DroppedLineNotice);
       if (!Dispatch(line)) break;
     }
+    while (input.TakeDropped()) out(DroppedLineNotice);
   } catch (const platform::ProgramExit&) {
     // Nothing above lets the engine end the session; this is the last guard.
   }
   StopReports();
+  ClearGameHistory();
+  platform::Activate(previous);
+}
+
+void Session::RunBenchOnly() {
+  platform::Device& previous = platform::ActiveDevice();
+  platform::Activate(device);
+  try {
+    Start();
+    Bench();
+  } catch (const platform::ProgramExit&) {
+  }
   platform::Activate(previous);
 }
 
@@ -366,6 +561,11 @@ void Session::Run() {
 void RunSession(int inputFd, const LineSink& out) {
   Session session(inputFd, out);
   session.Run();
+}
+
+void RunBench(const LineSink& out) {
+  Session session(-1, out);
+  session.RunBenchOnly();
 }
 
 }  // namespace chess::uci

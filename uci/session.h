@@ -12,4 +12,8 @@ constexpr const char* EngineName = "chess-uci 1.24a";
 // Starts from the program's start settings; bad input is never fatal.
 void RunSession(int inputFd, const LineSink& out);
 
+// Searches the benchmark positions at a fixed depth; the last line gives
+// the total nodes and the nodes per second.
+void RunBench(const LineSink& out);
+
 }  // namespace chess::uci

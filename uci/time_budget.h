@@ -20,7 +20,11 @@ struct TimeBudget {
   int64_t softMs;
 };
 
+constexpr int64_t DefaultMoveOverheadMs = 50;
+
 // The budget of the side to move, or nothing when no time is given.
-std::optional<TimeBudget> AllocateTime(const ClockParameters& clock, uint8_t side);
+// moveOverheadMs is the time lost between the engine and the clock per move.
+std::optional<TimeBudget> AllocateTime(const ClockParameters& clock, uint8_t side,
+                                       int64_t moveOverheadMs = DefaultMoveOverheadMs);
 
 }  // namespace chess::uci

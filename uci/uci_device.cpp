@@ -52,10 +52,17 @@ void UciDevice::BeginSearch(const SearchLimits& searchLimits) {
   stopRequested = false;
   stopNow = false;
   reportsMuted = false;
+  pondering = limits.ponder;
+  closed = false;
   start = Clock::now();
+  clockStart = start;
   lastInputPoll = start;
   startCalls = SearchCalls;
   pollsSinceClock = 0;
+  deepestPly = 0;
+  std::deque<std::string> behind;
+  behind.swap(deferred);
+  for (const std::string& line : behind) HandleLine(line);
 }
 
 uint64_t UciDevice::Nodes() const { return SearchCalls - startCalls; }
@@ -72,31 +79,48 @@ bool UciDevice::TakeDeferred(std::string& line) {
 }
 
 void UciDevice::HandleLine(const std::string& line) {
+  if (closed) {
+    deferred.push_back(line);
+    return;
+  }
   const std::string_view command = FirstWord(line);
   if (command == "isready") {
     out("readyok");
   } else if (command == "stop") {
     stopRequested = true;
+    closed = true;
   } else if (command == "quit") {
     stopRequested = true;
     quitRequested = true;
-  } else if (command != "ponderhit" && !command.empty()) {
+    closed = true;
+  } else if (command == "ponderhit") {
+    // The move pondered on was played: the clock runs from now.
+    if (pondering) {
+      pondering = false;
+      clockStart = Clock::now();
+    }
+  } else if (!command.empty()) {
     deferred.push_back(line);
+    if (command == "go") closed = true;
   }
 }
 
 void UciDevice::HandleLines() {
   std::string line;
-  while (input.TakeLine(line)) HandleLine(line);
+  while (input.TakeLine(line)) {
+    while (input.TakeDropped()) out(DroppedLineNotice);
+    HandleLine(line);
+  }
+  while (input.TakeDropped()) out(DroppedLineNotice);
   if (input.AtEnd()) {
     stopRequested = true;
     quitRequested = true;
   }
 }
 
-void UciDevice::WaitForStop() {
+void UciDevice::WaitForRelease(bool infinite) {
   std::string line;
-  while (!stopRequested) {
+  while (!stopRequested && (infinite || pondering) && !closed) {
     if (!input.WaitLine(line)) {
       stopRequested = true;
       quitRequested = true;
@@ -113,7 +137,8 @@ bool UciDevice::StopDue() {
     // The first node of a new iteration: the depth and the soft time limit.
     const int depth = IterationDepth - SelectiveDepth;
     const bool depthDone = limits.depth != 0 && depth > limits.depth;
-    const bool timeSpent = depth > 1 && limits.softStop && Clock::now() - start >= *limits.softStop;
+    const bool timeSpent =
+        depth > 1 && !pondering && limits.softStop && Clock::now() - clockStart >= *limits.softStop;
     if (depthDone || timeSpent) {
       reportsMuted = true;
       return true;
@@ -122,8 +147,8 @@ bool UciDevice::StopDue() {
   if (!atRoot && ++pollsSinceClock < NodesPerClockRead) return false;
   pollsSinceClock = 0;
   const Clock::time_point now = Clock::now();
-  if (limits.hardStop && now - start >= *limits.hardStop) return true;
-  if (now - lastInputPoll >= InputInterval) {
+  if (!pondering && limits.hardStop && now - clockStart >= *limits.hardStop) return true;
+  if (limits.listen && now - lastInputPoll >= InputInterval) {
     lastInputPoll = now;
     input.Poll();
     HandleLines();
@@ -135,6 +160,7 @@ bool UciDevice::KeyWaiting() {
   // Outside a search the engine only waits for a key after a message: it
   // gets one at once.
   if (!searching) return true;
+  if (ply > deepestPly) deepestPly = ply;
   if (!stopNow) stopNow = StopDue();
   return stopNow;
 }

@@ -25,19 +25,27 @@ struct SearchLimits {
   uint64_t nodes = 0;  // calls of search; 0: none
   std::optional<Clock::duration> hardStop;
   std::optional<Clock::duration> softStop;
+  // A ponder search: the time limits count only from "ponderhit".
+  bool ponder = false;
+  // Whether the input is read during the search (and can stop it).
+  bool listen = true;
 };
 
 class UciDevice final : public platform::Device {
  public:
   UciDevice(LineInput& input, const LineSink& out) : input(input), out(out) {}
 
+  // Starts a search; the lines that came behind its "go" are read first.
   void BeginSearch(const SearchLimits& limits);
   void EndSearch() { searching = false; }
-  // Waits until "stop" or "quit" arrives (or the input ends).
-  void WaitForStop();
+  // After a search that ended by itself, waits for what its bestmove waits
+  // for: "stop" or "quit" (or the end of input), for a ponder search also
+  // "ponderhit"; a later "go" ends the wait as well.
+  void WaitForRelease(bool infinite);
 
   bool StopRequested() const { return stopRequested; }
   bool QuitRequested() const { return quitRequested; }
+  bool Pondering() const { return pondering; }
   // Lines that arrived during a search and wait for its end.
   bool TakeDeferred(std::string& line);
   // True once the search was stopped at the start of an iteration: what the
@@ -47,6 +55,8 @@ class UciDevice final : public platform::Device {
   bool Stopping() const { return stopNow; }
   uint64_t Nodes() const;
   int64_t ElapsedMs() const;
+  // The deepest ply a node of this search stood at.
+  int DeepestPly() const { return deepestPly; }
 
   bool KeyWaiting() override;
   uint8_t ReadKey() override;
@@ -66,11 +76,17 @@ class UciDevice final : public platform::Device {
   bool quitRequested = false;
   bool stopNow = false;
   bool reportsMuted = false;
+  bool pondering = false;
+  // A "stop", "quit" or "go" has arrived: every later line belongs to what
+  // comes after this search and waits, unread, for its end.
+  bool closed = false;
   SearchLimits limits;
   Clock::time_point start{};
+  Clock::time_point clockStart{};
   Clock::time_point lastInputPoll{};
   uint64_t startCalls = 0;
   uint32_t pollsSinceClock = 0;
+  int deepestPly = 0;
 };
 
 }  // namespace chess::uci

@@ -10,9 +10,26 @@ namespace {
 // square.
 constexpr HistoryEntry beforeHistory = {-1, 0};
 
-inline HistoryEntry EntryAt(int p) { return p >= -1 ? HistoryAt(p) : beforeHistory; }
+inline HistoryEntry EntryAt(int p) {
+  if (p >= -1) return HistoryAt(p);
+  const int k = -p - 2;
+  return k < gameHistoryLength ? gameHistory[k] : beforeHistory;
+}
 
 }  // namespace
+
+void SetGameHistory(const HistoryEntry* entries, int count) {
+  ClearGameHistory();
+  if (count <= 0) return;
+  HistoryAt(-1) = entries[count - 1];
+  for (int k = 0; k < GameHistorySize && k + 1 < count; ++k) gameHistory[k] = entries[count - 2 - k];
+  gameHistoryLength = count - 1 < GameHistorySize ? count - 1 : GameHistorySize;
+}
+
+void ClearGameHistory() {
+  HistoryAt(-1) = historySentinel;
+  gameHistoryLength = 0;
+}
 
 // Walks back over the reversible moves of both sides, looking for the two
 // pieces that last moved returning to squares they occupied before.

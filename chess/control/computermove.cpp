@@ -48,6 +48,8 @@ int16_t SearchIteration(int16_t alpha, int16_t beta) {
   ShowIterationDepth();
   SaveRootState();
   AbortFlag = false;
+  IterationAlpha = alpha;
+  IterationBeta = beta;
   try {
     return search(IterationDepth, alpha, beta, EnterQuiet);
   } catch (const SearchAbort&) {

@@ -36,6 +36,28 @@ TEST(Repeat, KnightsToAndFro) {
   EXPECT_EQ(HistoryAt(-1).target, 0);
 }
 
+TEST(Repeat, TheGamesMovesStandBeforeTheRoot) {
+  // The first four moves of KnightsToAndFro, played in the game before the
+  // root; the search's g1-f3 then repeats the position after the first.
+  ClearBoard();
+  SetStartPosition();
+  PlayAndAsk({M("g1", "f3"), M("g8", "f6"), M("f3", "g1"), M("f6", "g8")});
+  const std::array<HistoryEntry, 4> game = {HistoryAt(0), HistoryAt(1), HistoryAt(2), HistoryAt(3)};
+  struct Case {
+    int count;  // the last count entries of the game are given
+    bool answer;
+  };
+  for (const Case c : {Case{4, true}, Case{3, false}, Case{0, false}}) {
+    ClearBoard();
+    SetStartPosition();
+    lastTarget = {Sq("g1"), Sq("g8")};
+    SetGameHistory(game.data() + 4 - c.count, c.count);
+    EXPECT_EQ(PlayAndAsk({M("g1", "f3")}), std::vector<bool>{c.answer}) << c.count;
+    ClearGameHistory();
+  }
+  EXPECT_EQ(HistoryAt(-1).origin, 255);
+}
+
 TEST(Repeat, IrreversibleMovesEndTheScan) {
   ClearBoard();
   SetStartPosition();

@@ -41,8 +41,9 @@ TEST(UciClock, OrdinaryClocksKeepTheirBudget) {
   clock.increment[0] = 1000;
   const auto budget = AllocateTime(clock, 0);
   ASSERT_TRUE(budget);
-  EXPECT_EQ(budget->hardMs, 2 * (60000 / 30 + 750));
-  EXPECT_EQ(budget->softMs, (60000 / 30 + 750) / 2);
+  const int64_t target = (60000 - 50) / 40 + 750;
+  EXPECT_EQ(budget->hardMs, target * 3 / 2);
+  EXPECT_EQ(budget->softMs, target / 2);
 }
 
 }  // namespace

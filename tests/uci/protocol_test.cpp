@@ -11,13 +11,17 @@ namespace {
 using Lines_ = std::vector<std::string>;
 
 TEST(UciProtocol, HandshakeListsTheOptionsAndUnknownCommandsAreIgnored) {
-  const Lines_ lines = Lines({{"uci"}, {"bogus command"}, {"isready"}, {"debug on"}, {"quit"}});
+  const Lines_ lines = Lines(
+      {{"uci"}, {"bogus command"}, {"register later"}, {"ponderhit"}, {"isready"}, {"debug on"}, {"quit"}});
   const Lines_ expected = {
       "id name chess-uci 1.24a",
       "id author the chess-uci developers",
       "option name Level type spin default 9 min 1 max 9",
       "option name SelectiveDepth type spin default 4 min 0 max 15",
       "option name QuietLimit type spin default 0 min 0 max 1",
+      "option name Move Overhead type spin default 50 min 0 max 5000",
+      "option name GameHistory type check default true",
+      "option name Ponder type check default false",
       "uciok",
       "readyok",
   };
@@ -33,6 +37,8 @@ TEST(UciProtocol, OptionsSetTheProgramSettingsAndRefuseValuesOutOfRange) {
       {"setoption name SelectiveDepth value 16"},
       {"setoption name QuietLimit value x"},
       {"setoption name Hash value 16"},
+      {"setoption name GameHistory value maybe"},
+      {"setoption name Move Overhead value -1"},
       {"quit"},
   });
   EXPECT_EQ(chess::Level, 3);
@@ -44,6 +50,8 @@ TEST(UciProtocol, OptionsSetTheProgramSettingsAndRefuseValuesOutOfRange) {
       "info string option SelectiveDepth takes a number from 0 to 15; it stays 6",
       "info string option QuietLimit takes a number from 0 to 1; it stays 1",
       "info string unknown option 'Hash'",
+      "info string option GameHistory takes true or false; it stays true",
+      "info string option Move Overhead takes a number from 0 to 5000; it stays 50",
   };
   EXPECT_EQ(lines, expected);
 }

@@ -29,8 +29,11 @@ struct Settings {
   int16_t quietLimit;
 };
 
+// The program's settings, and the game's history left out of the repetition
+// test as the program leaves it out.
 std::vector<Step> SettingSteps(const Settings& settings) {
-  return {{"setoption name Level value " + std::to_string(settings.level)},
+  return {{"setoption name GameHistory value false"},
+          {"setoption name Level value " + std::to_string(settings.level)},
           {"setoption name SelectiveDepth value " + std::to_string(settings.selectiveDepth)},
           {"setoption name QuietLimit value " + std::to_string(settings.quietLimit)}};
 }

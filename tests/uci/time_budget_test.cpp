@@ -14,6 +14,7 @@ TEST(UciTimeBudget, AllocationRule) {
     const char* what;
     ClockParameters clock;
     uint8_t side;
+    int64_t overhead;
     int64_t hard;  // -1: no limit
     int64_t soft;
   };
@@ -31,19 +32,27 @@ TEST(UciTimeBudget, AllocationRule) {
   shortMoveTime.moveTime = 5;
   ClockParameters lastMove = times(6000, 6000, 0, 0);
   lastMove.movesToGo = 1;
+  ClockParameters lastSecond = times(1000, 1000, 0, 0);
+  lastSecond.movesToGo = 1;
+  ClockParameters manyToGo = times(60000, 60000, 0, 0);
+  manyToGo.movesToGo = 100;
   const Case cases[] = {
-      {"nothing given", ClockParameters{}, 0, -1, 0},
-      {"movetime less a tenth, at most 30 ms", moveTime, 0, 970, 0},
-      {"short movetime", shortMoveTime, 1, 5, 0},
-      {"a thirtieth plus 3/4 of the increment, twice that at most", times(60000, 1000, 1000, 0), 0, 5500,
-       1375},
-      {"the side to move's clock", times(60000, 30000, 1000, 0), 1, 2000, 500},
-      {"moves to go", lastMove, 0, 5700, 3000},
-      {"never below the reserve", times(100, 100, 0, 0), 0, 6, 1},
-      {"an empty clock", times(0, 0, 0, 0), 0, 1, 1},
+      {"nothing given", ClockParameters{}, 0, 50, -1, 0},
+      {"movetime less the overhead", moveTime, 0, 50, 950, 0},
+      {"short movetime: at most half of it goes", shortMoveTime, 1, 50, 3, 0},
+      // target = (60000 - 50) / 40 + 3/4 of 1000 = 2248
+      {"a fortieth plus 3/4 of the increment, 1.5 times that at most", times(60000, 1000, 1000, 0), 0, 50,
+       3372, 1124},
+      {"the side to move's clock", times(60000, 30000, 1000, 0), 1, 50, 1122, 374},
+      // 6000 - 50 - (10 + 6000 / 50) = 5820
+      {"one move to go: all but the overhead and the margin", lastMove, 0, 50, 5820, 2975},
+      {"Move Overhead and the margin stay on the clock", lastSecond, 0, 300, 1000 - 300 - 30, 350},
+      {"movestogo beyond 40 counts as 40", manyToGo, 1, 50, 2247, 749},
+      {"little time left", times(100, 100, 0, 0), 0, 50, 1, 1},
+      {"an empty clock", times(0, 0, 0, 0), 0, 50, 1, 1},
   };
   for (const Case& c : cases) {
-    const auto budget = AllocateTime(c.clock, c.side);
+    const auto budget = AllocateTime(c.clock, c.side, c.overhead);
     if (c.hard < 0) {
       EXPECT_FALSE(budget) << c.what;
       continue;

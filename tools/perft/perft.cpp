@@ -70,8 +70,19 @@ int64_t CountLegal(const MoveList& list) {
   return total;
 }
 
+// Asked every StopInterval positions with moves below the root, when set.
+const std::function<bool()>* stopTest = nullptr;
+constexpr uint32_t StopInterval = 1024;
+uint32_t untilStopTest = StopInterval;
+
+struct Stopped {};
+
 // Leaves below the current position, or -1 when the move into it was illegal.
 int64_t Leaves(int depth) {
+  if (stopTest != nullptr && --untilStopTest == 0) {
+    untilStopTest = StopInterval;
+    if ((*stopTest)()) throw Stopped{};
+  }
   MoveList list;
   int16_t count = 0;
   int16_t kingMoves = 0;
@@ -128,6 +139,43 @@ std::vector<RootCount> Divide(int depth) {
     }
     UnmakeMove(move, undo);
   });
+  return lines;
+}
+
+std::vector<RootCount> Divide(int depth, const std::function<bool()>& stopped, bool& complete) {
+  // A stop leaves moves made on the board: the position is put back.
+  const PositionSnapshot saved = TakeSnapshot();
+  const int16_t savedPositional = positional;
+  const int16_t savedPly = ply;
+  std::vector<RootCount> lines;
+  MoveList list;
+  int16_t count = 0;
+  int16_t kingMoves = 0;
+  GenerateMoves(list, count, kingMoves);
+  complete = true;
+  if (count == 255 || depth <= 0) return lines;
+  stopTest = &stopped;
+  untilStopTest = StopInterval;
+  UndoRecord undo;
+  try {
+    ForEachMove(list, [&](const Move& move) {
+      if (stopped()) throw Stopped{};
+      MakeMove(move, undo);
+      if (depth == 1) {
+        if (!KingCapturable()) lines.push_back({move, 1});
+      } else {
+        const int64_t below = Leaves(depth - 1);
+        if (below >= 0) lines.push_back({move, uint64_t(below)});
+      }
+      UnmakeMove(move, undo);
+    });
+  } catch (const Stopped&) {
+    complete = false;
+    RestoreSnapshot(saved);
+    positional = savedPositional;
+    ply = savedPly;
+  }
+  stopTest = nullptr;
   return lines;
 }
 

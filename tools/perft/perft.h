@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ struct RootCount {
 
 // Leaves below each legal root move, in generation order (depth >= 1).
 std::vector<RootCount> Divide(int depth);
+// The same, asking stopped() now and then during the count; once it answers
+// true, the lines of the root moves counted in full are returned and
+// complete is false.
+std::vector<RootCount> Divide(int depth, const std::function<bool()>& stopped, bool& complete);
 
 // "e2e4", with q or n appended for promotions.
 std::string MoveName(const Move& move);
