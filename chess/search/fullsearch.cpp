@@ -2,6 +2,8 @@
 // undiminished depth) and fullsearch.
 #include "board/movegen.h"
 #include "board/repetition.h"
+#include "control/computermove.h"
+#include "control/settings.h"
 #include "search/routines.h"
 
 namespace chess {
@@ -30,6 +32,9 @@ inline bool StartFullNode(SearchNode& node) {
     node.best = 0;
     return false;
   }
+  // Without a selective zone no other node counts, so the budget counts the
+  // full-width nodes.
+  if (SelectiveDepth == 0) ++NodeCount;
   parentMoveCount = node.count;
   node.best = InitialBest;
   return true;

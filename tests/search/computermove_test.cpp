@@ -127,23 +127,33 @@ TEST_F(ComputerMoveTest, BenchmarkPositionsKeepTheirTrees) {
   }
 }
 
+// Without a selective zone the budget counts the full-width nodes, so level 1
+// stops as early as with one.
 TEST_F(ComputerMoveTest, LevelOneStopsAfterTheFirstIterationOverItsBudget) {
-  SetUpFen("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
-  Level = 1;
-  SetLevel();
-  EXPECT_EQ(NodeLimit, 2500);
-  ComputerMove();
-  int last = 0;
-  for (int depth = 0; depth < int(NodeCountAfterIteration.size()); ++depth) {
-    if (NodeCountAfterIteration[depth] >= 0) last = depth;
+  for (const int16_t selective : {int16_t(4), int16_t(0)}) {
+    SCOPED_TRACE(selective);
+    SelectiveDepth = selective;
+    SetUpFen("r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
+    Level = 1;
+    SetLevel();
+    EXPECT_EQ(NodeLimit, 2500);
+    // A budget that is never reached fails here instead of searching for weeks.
+    const int16_t deepest = int16_t(SelectiveDepth + 6);
+    DeepestIteration = deepest;
+    ComputerMove();
+    int last = 0;
+    for (int depth = 0; depth < int(NodeCountAfterIteration.size()); ++depth) {
+      if (NodeCountAfterIteration[depth] >= 0) last = depth;
+    }
+    ASSERT_GT(last, SelectiveDepth + 1) << "more than one iteration";
+    ASSERT_LT(last, deepest) << "stopped by the budget, not by the depth";
+    for (int depth = SelectiveDepth + 1; depth < last; ++depth) {
+      EXPECT_LE(NodeCountAfterIteration[depth] / 2 * 3, 2500) << "iteration " << depth;
+    }
+    EXPECT_GT(NodeCountAfterIteration[last] / 2 * 3, 2500);
+    EXPECT_EQ(NodeCount, NodeCountAfterIteration[last]);
+    EXPECT_EQ(Cells(2, 21, 12), "Suchtiefe: " + std::to_string(last - SelectiveDepth));
   }
-  ASSERT_GT(last, SelectiveDepth + 1) << "more than one iteration";
-  for (int depth = SelectiveDepth + 1; depth < last; ++depth) {
-    EXPECT_LE(NodeCountAfterIteration[depth] / 2 * 3, 2500) << "iteration " << depth;
-  }
-  EXPECT_GT(NodeCountAfterIteration[last] / 2 * 3, 2500);
-  EXPECT_EQ(NodeCount, NodeCountAfterIteration[last]);
-  EXPECT_EQ(Cells(2, 21, 12), "Suchtiefe: " + std::to_string(last - SelectiveDepth));
 }
 
 // The position after the move from the position given.

@@ -12,6 +12,7 @@
 #include "screen/panel.h"
 #include "screen/pictures.h"
 #include "screen/text.h"
+#include "search/searchstats.h"
 #include "search/searchtables.h"
 
 namespace searchtest {
@@ -71,6 +72,7 @@ void SearchTest::SetUp() {
   SetTextColour(15);
   Level = 9;
   SelectiveDepth = 4;
+  DeepestIteration = 15;
   QuietLimit = 0;
   NodeLimit = 0;
   NodeCount = 0;
