@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 # programs.
 GAMES ?= games
 
-.PHONY: all build run run-endgamebase test clean
+.PHONY: all build run run-endgamebase test clean web serve web-test web-bench
 
 all: build
 
@@ -24,4 +24,22 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)
+
+# The page (web/): emscripten builds chess and endgamebase for WebAssembly;
+# the data files come from the native build. NODE_PATH lets emscripten's
+# helpers find Debian's node modules (acorn).
+WEB_BUILD ?= build-web
+NODE_MODULES ?= /usr/share/nodejs
+PORT ?= 8000
+
+web:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target chess_pictures endgame_tables
+	cd web && { [ -d node_modules ] || npm ci --no-audit --no-fund; }
+	NODE_PATH=$(NODE_MODULES) emcmake cmake -S web -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DWEB_DATA_DIR=$(abspath $(BUILD))/bin -DWEB_OUT_DIR=$(abspath $(WEB_BUILD))
+	NODE_PATH=$(NODE_MODULES) cmake --build $(WEB_BUILD)/cmake -j $(JOBS)
+
+serve: web
+	python3 web/serve.py --port $(PORT) $(WEB_BUILD)

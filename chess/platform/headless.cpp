@@ -1,16 +1,11 @@
 #include "platform/headless.h"
 
-#include <png.h>
-
-#include <vector>
-
 #include "platform/display.h"
 #include "platform/headless_device.h"
 #include "platform/keyboard.h"
 #include "platform/open_files.h"
 #include "platform/program_exit.h"
 #include "platform/screen_memory.h"
-#include "platform/vga_palette.h"
 
 namespace chess::platform {
 
@@ -73,24 +68,6 @@ uint8_t CellColour(int column, int row) {
 uint8_t Pixel(int x, int y) {
   if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) return 0;
   return PixelAt(x, y);
-}
-
-bool WritePng(const std::string& path) {
-  std::vector<uint8_t> rgb(static_cast<std::size_t>(ScreenWidth) * ScreenHeight * 3);
-  for (std::size_t i = 0; i < frameBuffer.size(); ++i) {
-    const Rgb& colour = vgaPalette[frameBuffer[i] & 15];
-    rgb[3 * i] = colour.red;
-    rgb[3 * i + 1] = colour.green;
-    rgb[3 * i + 2] = colour.blue;
-  }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = ScreenWidth;
-  image.height = ScreenHeight;
-  image.format = PNG_FORMAT_RGB;
-  const bool written = png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
-  png_image_free(&image);
-  return written;
 }
 
 int BellCount() { return headlessDevice.BellCount(); }

@@ -1,0 +1,57 @@
+// The canvas device: the program runs in a Web Worker; the frame buffer goes
+// to the page through shared memory, which shows it on a canvas, and keys
+// come back through a ring in the same memory. Blocking waits sleep on the
+// ring (Atomics.wait), so the page never freezes.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/device.h"
+
+namespace chess::web {
+
+class CanvasDevice : public platform::Device {
+ public:
+  // KeyWaiting looks at the ring only on every PollStride-th call.
+  static constexpr int PollStride = 256;
+  // Changes are shown at most this often while the program runs.
+  static constexpr double PresentIntervalMs = 16;
+  // A stride of calls faster than this is a loop that only waits for a key;
+  // KeyWaiting then sleeps up to IdleNapMs instead of spinning.
+  static constexpr double IdleStrideMs = 0.002;
+  static constexpr double IdleNapMs = 10;
+  static constexpr double ReadWaitMs = 500;
+
+  // Sends the palette to the page and makes this the active device.
+  void Start();
+
+  void ScreenCleared() override { changed = true; }
+  void ImagePut(int, int, const uint8_t*, bool) override { changed = true; }
+  void RectangleDrawn(int, int, int, int) override { changed = true; }
+  void CellDrawn(int, int) override { changed = true; }
+  void Bell() override;
+  bool KeyWaiting() override;
+  uint8_t ReadKey() override;
+  void WaitForKey() override;
+  void Restore() override;
+
+ private:
+  // Takes the keys the page sent; a break ends the program.
+  void TakeKeys();
+  void Present();
+  // Shows changes and stores changed files, then sleeps until the page sends
+  // something or timeoutMs has passed.
+  void Sleep(double timeoutMs);
+
+  bool changed = true;
+  uint8_t keys[256] = {};
+  int keyStart = 0;
+  int keyCount = 0;
+  int pollCountdown = PollStride;
+  double lastStride = 0;
+  double lastPresent = 0;
+};
+
+inline CanvasDevice canvasDevice;
+
+}  // namespace chess::web

@@ -1,0 +1,95 @@
+// Runs chess in this worker: drive A: is the folder /a of the module's file
+// system, filled from the page's store at start; files that change there are
+// sent back to the page to be stored.
+"use strict";
+importScripts("channel.js", "chess.js");
+
+let channel = null;
+let module = null;
+// Name -> "mtime size" of the files of drive A: as last sent or received.
+const known = new Map();
+
+function driveFiles() {
+  const files = new Map();
+  for (const name of module.FS.readdir("/a")) {
+    const path = "/a/" + name;
+    const stat = module.FS.stat(path);
+    if (module.FS.isFile(stat.mode)) files.set(name, stat.mtime.getTime() + " " + stat.size);
+  }
+  return files;
+}
+
+function receiveMail() {
+  const c = channel.control;
+  if (Atomics.load(c, Channel.MAIL_STATE) !== 1) return;
+  const name = new TextDecoder().decode(channel.mailName.slice(0, Atomics.load(c, Channel.MAIL_NAME)));
+  const bytes = channel.mail.slice(0, Atomics.load(c, Channel.MAIL_SIZE));
+  module.FS.writeFile("/a/" + name, bytes);
+  known.set(name, driveFiles().get(name));
+  Atomics.store(c, Channel.MAIL_STATE, 0);
+  postMessage({ type: "received", name });
+}
+
+self.chessPage = {
+  setPalette(rgb) {
+    postMessage({ type: "palette", rgb });
+  },
+  present(pixels) {
+    channel.frame.set(pixels);
+    Atomics.add(channel.control, Channel.FRAME_SEQ, 1);
+  },
+  takeKeys(out) {
+    receiveMail();
+    return Channel.take(channel, out);
+  },
+  sleep(timeoutMs) {
+    Channel.sleep(channel, timeoutMs);
+  },
+  bell() {
+    postMessage({ type: "bell" });
+  },
+  storeFiles() {
+    const files = driveFiles();
+    for (const [name, state] of files) {
+      if (known.get(name) === state) continue;
+      known.set(name, state);
+      postMessage({ type: "file", name, bytes: module.FS.readFile("/a/" + name) });
+    }
+    for (const name of [...known.keys()]) {
+      if (files.has(name)) continue;
+      known.delete(name);
+      postMessage({ type: "removed", name });
+    }
+  },
+};
+
+async function fetchBytes(url) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error("cannot load " + url);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+onmessage = async (event) => {
+  const { buffer, files, data } = event.data;
+  channel = Channel.views(buffer);
+  const pictures = await Promise.all(data.map((name) => fetchBytes("data/" + name)));
+  const output = [];
+  module = await createChess({
+    print: (text) => output.push(text),
+    printErr: (text) => output.push(text),
+  });
+  const FS = module.FS;
+  // The program folder is /usr/bin; its data files lie in /usr/share/doschess.
+  FS.mkdirTree("/usr/bin");
+  FS.mkdirTree("/usr/share/doschess");
+  FS.symlink("/usr/bin/chess", "/proc/self/exe");
+  data.forEach((name, i) => FS.writeFile("/usr/share/doschess/" + name, pictures[i]));
+  FS.mkdir("/a");
+  for (const [name, bytes] of files) FS.writeFile("/a/" + name, bytes);
+  FS.chdir("/a");
+  for (const [name, state] of driveFiles()) known.set(name, state);
+  postMessage({ type: "started" });
+  const status = module.callMain([]);
+  self.chessPage.storeFiles();
+  postMessage({ type: "exit", status, message: output.join("\n") });
+};

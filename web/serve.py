@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Serves the page on localhost with the two cross-origin isolation headers
+that the shared memory between the page and its workers needs.
+
+Usage: serve.py [--port N] [folder]   (port 0 picks a free one)
+"""
+import argparse
+import functools
+import http.server
+import sys
+
+
+class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".js": "text/javascript",
+        ".wasm": "application/wasm",
+    }
+
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def log_message(self, format, *args):
+        pass
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Serve the page on localhost.")
+    parser.add_argument("--port", type=int, default=8000)
+    parser.add_argument("folder", nargs="?", default="build-web")
+    arguments = parser.parse_args()
+    handler = functools.partial(IsolatedHandler, directory=arguments.folder)
+    with http.server.ThreadingHTTPServer(("127.0.0.1", arguments.port), handler) as server:
+        print(f"http://localhost:{server.server_address[1]}/", flush=True)
+        try:
+            server.serve_forever()
+        except KeyboardInterrupt:
+            pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

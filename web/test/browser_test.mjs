@@ -1,0 +1,191 @@
+// The page in headless chromium, driven through the DevTools protocol: the
+// canvas shows what the headless device shows after the same keys, a game
+// saved to drive A: survives a reload, and endgamebase answers in its
+// terminal widget.
+// Usage: node browser_test.mjs <site folder> <window_reference> [chromium]
+import { spawn, execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const [siteArgument, referenceArgument, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
+if (!siteArgument || !referenceArgument) {
+  console.error("usage: node browser_test.mjs <site folder> <window_reference> [chromium]");
+  process.exit(2);
+}
+const site = path.resolve(siteArgument);
+const reference = path.resolve(referenceArgument);
+const here = path.dirname(fileURLToPath(import.meta.url));
+const work = mkdtempSync(path.join(tmpdir(), "web-test-"));
+const WaitMs = 60000;
+// The board of the screen: the squares with their frame and labels.
+const Board = { left: 0, top: 0, right: 384, bottom: 304 };
+
+let server = null;
+let browser = null;
+
+function fail(message) {
+  throw new Error(message);
+}
+
+// The address the page is served at, from serve.py on a free port.
+function serve() {
+  return new Promise((resolve, reject) => {
+    server = spawn("python3", [path.join(here, "..", "serve.py"), "--port", "0", site], { stdio: ["ignore", "pipe", "inherit"] });
+    server.on("error", reject);
+    server.stdout.once("data", (data) => resolve(String(data).trim()));
+  });
+}
+
+// The headless device's screen after keys, as PNG bytes; runs in the work
+// folder, so files saved by the keys land there.
+function expected(keys) {
+  writeFileSync(path.join(work, "keys"), keys, "latin1");
+  execFileSync(reference, [path.join(work, "keys"), path.join(work, "expected.png")], { cwd: work });
+  return readFileSync(path.join(work, "expected.png")).toString("base64");
+}
+
+// Counts the canvas pixels that differ from the PNG, within an optional
+// rectangle.
+async function differences(page, png, area = null) {
+  return page.evaluate(async (png, area) => {
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = scratch.getContext("2d");
+    context.drawImage(bitmap, 0, 0);
+    const want = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const canvas = document.getElementById("screen");
+    if (canvas.width !== bitmap.width || canvas.height !== bitmap.height) return -1;
+    const have = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const box = area || { left: 0, top: 0, right: canvas.width, bottom: canvas.height };
+    let count = 0;
+    for (let y = box.top; y < box.bottom; ++y) {
+      for (let x = box.left; x < box.right; ++x) {
+        const i = 4 * (y * canvas.width + x);
+        if (have[i] !== want[i] || have[i + 1] !== want[i + 1] || have[i + 2] !== want[i + 2]) ++count;
+      }
+    }
+    return count;
+  }, png, area);
+}
+
+async function expectScreen(page, png, what, area = null) {
+  const end = Date.now() + WaitMs;
+  let count = -1;
+  while (Date.now() < end) {
+    count = await differences(page, png, area);
+    if (count === 0) {
+      console.log(`canvas matches: ${what}`);
+      return;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  await page.screenshot({ path: path.join(work, "failed.png") });
+  fail(`the canvas does not show ${what}: ${count} pixels differ`);
+}
+
+// The canvas as PNG bytes (base64), for comparing two states of the page.
+async function canvasPng(page) {
+  const url = await page.evaluate(() => document.getElementById("screen").toDataURL("image/png"));
+  return url.slice(url.indexOf(",") + 1);
+}
+
+async function typeKeys(page, keys) {
+  for (const key of keys) {
+    if (key === "\r") await page.keyboard.press("Enter");
+    else await page.keyboard.type(key);
+  }
+}
+
+async function terminalText(page) {
+  return page.evaluate(() => {
+    const buffer = window.doschess.endgame.terminal.buffer.active;
+    const lines = [];
+    for (let i = 0; i < buffer.length; ++i) lines.push(buffer.getLine(i).translateToString(true));
+    return lines.join("\n");
+  });
+}
+
+async function expectText(page, text) {
+  const end = Date.now() + WaitMs;
+  while (Date.now() < end) {
+    if ((await terminalText(page)).includes(text)) {
+      console.log(`terminal shows "${text}"`);
+      return;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  fail(`the terminal does not show "${text}":\n${await terminalText(page)}`);
+}
+
+async function main() {
+  const address = await serve();
+  const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", `--user-data-dir=${path.join(work, "profile")}`];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, defaultViewport: null });
+  const page = await browser.newPage();
+  page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+  await page.setViewport({ width: 1400, height: 1100 });
+  await page.goto(address, { waitUntil: "load" });
+  if (!(await page.evaluate(() => window.crossOriginIsolated))) fail("the page is not cross-origin isolated");
+
+  await expectScreen(page, expected(""), "the start screen");
+  const factor = await page.evaluate(() => document.getElementById("screen").getBoundingClientRect().width / 640);
+  if (factor !== 2) fail(`the canvas is shown at ${factor} times, not 2 times, in 1400 x 1100`);
+  console.log("the canvas is shown at twice its size in 1400 x 1100");
+
+  const move = "s\r1\re2e4\r";
+  await typeKeys(page, move);
+  await expectScreen(page, expected(move), "level 1, e2e4 and the computer's answer");
+  const played = await canvasPng(page);
+
+  // Saved: the record is taken back to its start and written to drive A:,
+  // which the page keeps in the browser's storage.
+  await typeKeys(page, "h\rtest\r");
+  const end = Date.now() + WaitMs;
+  let stored = null;
+  while (Date.now() < end && !stored) {
+    stored = await page.evaluate(() => {
+      const bytes = window.doschess.chess.files.get("test.gam");
+      return bytes ? Array.from(bytes) : null;
+    });
+    if (!stored) await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  if (!stored) fail("test.gam did not reach the browser's storage");
+  console.log(`test.gam is stored in the browser, ${stored.length} bytes`);
+  // The native program reads the same file for the reference below.
+  writeFileSync(path.join(work, "test.gam"), Buffer.from(stored));
+
+  await page.reload({ waitUntil: "load" });
+  await expectScreen(page, expected(""), "the start screen after the reload");
+  const load = "f\rtest\re\r";
+  await typeKeys(page, load);
+  await expectScreen(page, expected(load), "test loaded and replayed to its end");
+  await expectScreen(page, played, "the board as it was before saving", Board);
+
+  await page.goto(address + "#endgamebase", { waitUntil: "load" });
+  await expectText(page, "Entsprechende Zifferntaste");
+  await page.keyboard.type("1");
+  for (const square of ["e1", "e2", "e8"]) {
+    await page.keyboard.type(square);
+    await page.keyboard.press("Enter");
+  }
+  await expectText(page, "Matt in 22");
+  console.log("browser test passed");
+}
+
+try {
+  await main();
+} catch (error) {
+  console.error(`FAILED: ${error.message}`);
+  process.exitCode = 1;
+} finally {
+  if (browser) await browser.close();
+  if (server) server.kill();
+  if (process.exitCode && process.env.WEB_TEST_KEEP) console.error(`kept ${work}`);
+  else rmSync(work, { recursive: true, force: true });
+}
