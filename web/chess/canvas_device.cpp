@@ -11,10 +11,11 @@
 #include "platform/vga_palette.h"
 
 // The worker script (chess_worker.js) provides self.chessPage.
-EM_JS(void, PageSetPalette, (const uint8_t* rgb), { self.chessPage.setPalette(HEAPU8.slice(rgb, rgb + 48)); });
+EM_JS(void, PageSetPalette, (const uint8_t* rgb),
+      { self.chessPage.setPalette(HEAPU8.slice(rgb, rgb + 48)); });
 EM_JS(void, PagePresent, (const uint8_t* pixels, int size),
       { self.chessPage.present(HEAPU8.subarray(pixels, pixels + size)); });
-EM_JS(int, PageTakeKeys, (uint32_t* entries, int capacity),
+EM_JS(int, PageTakeKeys, (uint32_t * entries, int capacity),
       { return self.chessPage.takeKeys(HEAPU32.subarray(entries >> 2, (entries >> 2) + capacity)); });
 EM_JS(void, PageSleep, (double timeoutMs), { self.chessPage.sleep(timeoutMs); });
 EM_JS(void, PageStoreFiles, (), { self.chessPage.storeFiles(); });

@@ -11,8 +11,8 @@ PcKey KeyOfEntry(uint32_t entry) {
     case KeyKind::Text: {
       // Control characters are no text; above ASCII only what the code page has.
       const uint8_t byte = value < 0x20 || value == 0x7F ? 0
-                           : value < 0x80               ? static_cast<uint8_t>(value)
-                                                        : platform::CodePageByte(static_cast<char32_t>(value));
+                           : value < 0x80                ? static_cast<uint8_t>(value)
+                                          : platform::CodePageByte(static_cast<char32_t>(value));
       if (byte != 0) key = {false, 1, {byte, 0}};
       break;
     }

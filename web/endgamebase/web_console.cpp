@@ -7,7 +7,8 @@
 // The worker script (endgamebase_worker.js) provides self.terminalPage.
 EM_JS(int, PageTakeInput, (char* bytes, int capacity, double timeoutMs),
       { return self.terminalPage.takeInput(HEAPU8.subarray(bytes, bytes + capacity), timeoutMs); });
-EM_JS(void, PageWrite, (const char* bytes, int size), { self.terminalPage.write(HEAPU8.slice(bytes, bytes + size)); });
+EM_JS(void, PageWrite, (const char* bytes, int size),
+      { self.terminalPage.write(HEAPU8.slice(bytes, bytes + size)); });
 
 namespace endgamebase::web {
 
@@ -46,7 +47,9 @@ char WidgetInput::NextByte() {
   return c;
 }
 
-void WidgetInput::Echo(std::string_view text) { echo_.write(text.data(), static_cast<std::streamsize>(text.size())).flush(); }
+void WidgetInput::Echo(std::string_view text) {
+  echo_.write(text.data(), static_cast<std::streamsize>(text.size())).flush();
+}
 
 std::optional<char> WidgetInput::ReadKey() {
   const char key = NextByte();
