@@ -4,12 +4,20 @@
 #include <ostream>
 
 #include "codepage.h"
+#include "keybytes.h"
 
 namespace endgamebase {
 
 std::optional<char> StreamInput::ReadKey() {
   char c;
   if (!stream_.get(c)) return std::nullopt;
+  TakeRestOfKey(
+      static_cast<unsigned char>(c),
+      [this] {
+        const auto next = stream_.peek();
+        return next == std::istream::traits_type::eof() ? -1 : static_cast<int>(next);
+      },
+      [this] { stream_.get(); });
   return c;
 }
 
@@ -19,10 +27,11 @@ std::optional<std::string> StreamInput::ReadLine() {
   bool any = false;
   while (stream_.get(c)) {
     any = true;
-    if (c == '\n') return line;
+    if (c == '\n') break;
     line.push_back(c);
   }
   if (!any) return std::nullopt;
+  DropCarriageReturn(line);
   return line;
 }
 

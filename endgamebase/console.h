@@ -21,8 +21,8 @@ class InputSource {
 };
 
 // Keys and lines read as bytes from a stream (a script, a pipe, a test); nothing is echoed.
-// A key is any one byte, a line feed included; a line ends at a line feed or at the end of
-// input.
+// A key is any one byte, a line feed included, or one UTF-8 character or escape sequence; a
+// line ends at a line feed (a carriage return before it is dropped) or at the end of input.
 class StreamInput : public InputSource {
  public:
   explicit StreamInput(std::istream& stream) : stream_(stream) {}

@@ -1,10 +1,14 @@
 #include "terminal.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+
+#include "keybytes.h"
 
 namespace endgamebase {
 namespace {
@@ -13,6 +17,10 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 termios savedSettings;
 volatile std::sig_atomic_t rawModeActive = 0;
+termios rawSettings;  // the key mode in force while rawModeActive is set
+
+// How long the rest of a key may take to arrive after its first byte.
+constexpr int RestOfKeyTimeoutMs = 50;
 
 void RestoreSettings() {
   if (rawModeActive) {
@@ -28,6 +36,27 @@ extern "C" void OnEndingSignal(int signal) {
   std::raise(signal);
 }
 
+// Control-Z: the user's settings go back before the program stops; on fg the
+// key mode is taken again if a key was being read.
+extern "C" void OnSuspend(int) {
+  const int savedErrno = errno;
+  const bool inKeyMode = rawModeActive != 0;
+  if (inKeyMode) tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &stop, &ours);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  raise(SIGTSTP);  // stops here until the shell continues the program
+  sigaction(SIGTSTP, &ours, nullptr);
+  if (inKeyMode) tcsetattr(STDIN_FILENO, TCSANOW, &rawSettings);
+  errno = savedErrno;
+}
+
 // Reads one byte; returns 1, or 0 at the end of input (in polling mode also when nothing waits).
 int ReadByte(char& c) {
   for (;;) {
@@ -37,13 +66,23 @@ int ReadByte(char& c) {
   }
 }
 
-void SetRawMode(cc_t minimumBytes) {
-  termios raw = savedSettings;
-  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-  raw.c_cc[VMIN] = minimumBytes;
-  raw.c_cc[VTIME] = 0;
+void SetRawMode() {
+  rawSettings = savedSettings;
+  rawSettings.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  rawSettings.c_cc[VMIN] = 1;
+  rawSettings.c_cc[VTIME] = 0;
   rawModeActive = 1;
-  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  tcsetattr(STDIN_FILENO, TCSANOW, &rawSettings);
+}
+
+// Whether a byte arrives within the time.
+bool ByteArrives(int timeoutMs) {
+  pollfd wait{STDIN_FILENO, POLLIN, 0};
+  for (;;) {
+    const int ready = poll(&wait, 1, timeoutMs);
+    if (ready >= 0) return ready > 0;
+    if (errno != EINTR) return false;
+  }
 }
 
 }  // namespace
@@ -51,37 +90,66 @@ void SetRawMode(cc_t minimumBytes) {
 TerminalInput::TerminalInput() {
   tcgetattr(STDIN_FILENO, &savedSettings);
   for (const int signal : kEndingSignals) std::signal(signal, OnEndingSignal);
+  struct sigaction suspend {};
+  suspend.sa_handler = OnSuspend;
+  sigemptyset(&suspend.sa_mask);
+  sigaction(SIGTSTP, &suspend, nullptr);
 }
 
 TerminalInput::~TerminalInput() {
   RestoreSettings();
   for (const int signal : kEndingSignals) std::signal(signal, SIG_DFL);
+  std::signal(SIGTSTP, SIG_DFL);
+}
+
+int TerminalInput::PeekByte(int timeoutMs) {
+  if (held_ >= 0) return held_;
+  char c = 0;
+  if (!ByteArrives(timeoutMs) || ReadByte(c) != 1) return -1;
+  held_ = static_cast<unsigned char>(c);
+  return held_;
+}
+
+bool TerminalInput::NextByte(char& c) {
+  if (held_ >= 0) {
+    c = static_cast<char>(held_);
+    held_ = -1;
+    return true;
+  }
+  return ReadByte(c) == 1;
 }
 
 std::optional<char> TerminalInput::ReadKey() {
-  SetRawMode(1);
+  SetRawMode();
   char key = 0;
-  const int n = ReadByte(key);
-  if (n == 1 && key == '\x1b') {
-    // The rest of a function key's sequence belongs to the same key.
-    SetRawMode(0);
-    char rest;
-    while (ReadByte(rest) == 1) {
-    }
+  const bool got = NextByte(key);
+  if (got) {
+    TakeRestOfKey(
+        static_cast<unsigned char>(key), [this] { return PeekByte(RestOfKeyTimeoutMs); },
+        [this] { held_ = -1; });
   }
   RestoreSettings();
-  if (n != 1) return std::nullopt;
+  if (!got) return std::nullopt;
   return key;
 }
 
 std::optional<std::string> TerminalInput::ReadLine() {
   std::string line;
   char c;
-  while (ReadByte(c) == 1) {
-    if (c == '\n') return line;
+  if (held_ >= 0) {
+    // A byte read in key mode after a key: not echoed by the terminal yet.
+    c = static_cast<char>(held_);
+    const ssize_t ignored = write(STDOUT_FILENO, &c, 1);
+    (void)ignored;
+  }
+  bool any = false;
+  while (NextByte(c)) {
+    any = true;
+    if (c == '\n') break;
     line.push_back(c);
   }
-  if (line.empty()) return std::nullopt;
+  if (!any) return std::nullopt;
+  DropCarriageReturn(line);
   return line;
 }
 

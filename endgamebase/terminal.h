@@ -1,6 +1,7 @@
-// Keys and lines from a terminal on standard input: keys in raw mode without echo, lines in
-// the terminal's own line mode with its echo. The terminal settings are restored after every
-// key, and on the signals that end the program.
+// Keys and lines from a terminal on standard input: keys in raw mode without echo (one key
+// is one byte, one UTF-8 character or one escape sequence), lines in the terminal's own line
+// mode with its echo. The terminal settings are restored after every key, on the signals that
+// end the program, and before Control-Z stops it; fg takes the key mode again.
 #pragma once
 
 #include "console.h"
@@ -16,6 +17,13 @@ class TerminalInput : public InputSource {
 
   std::optional<char> ReadKey() override;
   std::optional<std::string> ReadLine() override;
+
+ private:
+  // The next byte within the time, kept for the next read; -1 when none comes.
+  int PeekByte(int timeoutMs);
+  bool NextByte(char& c);
+
+  int held_ = -1;  // a byte read ahead, or -1
 };
 
 }  // namespace endgamebase

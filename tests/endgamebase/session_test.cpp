@@ -239,6 +239,39 @@ TEST(Session, EndingsOfAnAnalysis) {
   }
 }
 
+// A key of several bytes at "Beliebige Taste drücken" is one key: the next
+// analysis reads the same squares.
+TEST(Session, AKeyOfSeveralBytesIsOneKey) {
+  const std::string analysis = "e1\ne2\ne8\n\n";
+  const char* keys[] = {"x",      "\xC3\xA4", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                        "\x1b[A", "\x1bOP",   "\x1b[15~",     "\x1b[1;5C"};
+  for (const char* key : keys) {
+    const Session session = RunScript("1" + analysis + key + analysis + "\n4");
+    int positions = 0;
+    for (const std::string& line : Lines(session.output)) positions += line == "Stellung: wKe1 wBe2 sKe8";
+    EXPECT_EQ(positions, 2) << ::testing::PrintToString(key) << "\n" << session.output;
+  }
+  // At the menu such a key ends the program like any other key, and nothing of it is left.
+  std::istringstream in("\xC3\xA4rest");
+  StreamInput input(in);
+  std::ostringstream out, err;
+  TableFolder = ENDGAME_TABLE_FOLDER;
+  EXPECT_EQ(RunEndgamebase(input, out, err, false), 0);
+  TableFolder.clear();
+  std::string rest;
+  in >> rest;
+  EXPECT_EQ(rest, "rest");
+}
+
+TEST(Session, ALineEndingInCrLfIsALine) {
+  const std::string script = "1e1\ne2\ne8\nkd2\n\n";
+  std::string crlf;
+  for (const char c : script) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const Session plain = RunScript(script), withCrLf = RunScript(crlf);
+  EXPECT_EQ(withCrLf.output, plain.output);
+  EXPECT_TRUE(HasLineEnding(withCrLf, "Untersuchung abgebrochen"));
+}
+
 TEST(Session, MissingTableFileEndsWithItsNameAndStatus1) {
   const fs::path folder = fs::path(ENDGAME_SCRATCH_FOLDER) / "session_missing";
   fs::remove_all(folder);
