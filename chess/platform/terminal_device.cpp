@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
 #include "platform/terminal_signals.h"
+#include "platform/terminal_suspend.h"
 
 namespace chess::platform {
 
@@ -77,6 +78,7 @@ void TerminalDevice::Start(int inputFd, int outputFd) {
   dirty = true;
 
   RememberTerminal(inputFd, outputFd, saved);
+  PrepareSuspend(inputFd, outputFd, saved, raw);
   tcsetattr(inputFd, TCSADRAIN, &raw);
   active = true;
   WriteOut(EnterSequence);
@@ -106,6 +108,7 @@ void TerminalDevice::WriteOut(std::string_view text) {
 
 void TerminalDevice::HandleResize() {
   ClearResizePending();
+  ClearResumePending();
   int columns = 0, rows = 0;
   TerminalSize(output, columns, rows);
   tooSmall = !LargeEnough(columns, rows);
@@ -120,7 +123,7 @@ void TerminalDevice::HandleResize() {
 
 void TerminalDevice::Flush() {
   if (!active) return;
-  if (ResizePending()) HandleResize();
+  if (ResizePending() || ResumePending()) HandleResize();
   if (dirty && !tooSmall) {
     view.ComposeAll(wanted);
     RenderChanges(wanted, shown, colourMode, pending);
@@ -164,7 +167,11 @@ void TerminalDevice::DecodeInput(bool final) {
         DecodeKey(std::span<const uint8_t>(bytes, byteCount), final || byteCount == sizeof bytes);
     if (key.consumed == 0) return;
     if (key.length == 1 && key.bytes[0] == KeyBreak) EndProgram(BreakStatus);
-    PushKey(key.bytes, key.length);
+    if (key.length == 1 && key.bytes[0] == KeySuspend) {
+      SuspendProgram();
+    } else {
+      PushKey(key.bytes, key.length);
+    }
     std::memmove(bytes, bytes + key.consumed, byteCount - key.consumed);
     byteCount -= key.consumed;
   }
@@ -199,7 +206,7 @@ bool TerminalDevice::PollDevice() {
   if (!idle && now - lastPoll < PollIntervalNs) return keyCount != 0;
   lastPoll = now;
   ++devicePolls;
-  if (idle || ResizePending() || now - lastFlush >= FlushIntervalNs) Flush();
+  if (idle || ResizePending() || ResumePending() || now - lastFlush >= FlushIntervalNs) Flush();
   TakeInput(idle ? IdleNapMs : 0);
   if (idle) lastStride = NowNs();
   return keyCount != 0;

@@ -51,6 +51,8 @@ void RememberTerminal(int inputFd, int outputFd, const termios& saved) {
   terminalTaken = 1;
 }
 
+bool TerminalTaken() { return terminalTaken != 0; }
+
 void RestoreTerminal() {
   if (!terminalTaken) return;
   terminalTaken = 0;

@@ -8,6 +8,8 @@ namespace chess::platform {
 
 // Notes the terminal and its modes before the device changes them.
 void RememberTerminal(int inputFd, int outputFd, const termios& saved);
+// Whether the terminal is remembered and not yet restored.
+bool TerminalTaken();
 // Leaves the alternate screen, shows the cursor and puts the saved modes
 // back; async-signal-safe, does nothing when nothing is remembered.
 void RestoreTerminal();

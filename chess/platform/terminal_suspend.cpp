@@ -1,0 +1,70 @@
+#include "platform/terminal_suspend.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "platform/terminal_signals.h"
+
+namespace chess::platform {
+
+namespace {
+
+constexpr char ReenterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+
+int suspendInput = -1;
+int suspendOutput = -1;
+termios userModes{};
+termios programModes{};
+volatile std::sig_atomic_t resumePending = 0;
+
+void InstallSuspendHandler(void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTSTP, &action, nullptr);
+}
+
+// Async-signal-safe: gives the terminal back, stops with the default action,
+// and on continuing takes the terminal again if the program had it.
+void SuspendOnSignal(int) {
+  const int savedErrno = errno;
+  const bool hadTerminal = TerminalTaken();
+  RestoreTerminal();
+  InstallSuspendHandler(SIG_DFL);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  raise(SIGTSTP);  // stopped here until the shell continues the program
+  sigprocmask(SIG_BLOCK, &tstp, nullptr);
+  InstallSuspendHandler(SuspendOnSignal);
+  if (hadTerminal) {
+    tcsetattr(suspendInput, TCSADRAIN, &programModes);
+    ssize_t ignored = write(suspendOutput, ReenterSequence, sizeof ReenterSequence - 1);
+    (void)ignored;
+    RememberTerminal(suspendInput, suspendOutput, userModes);
+    resumePending = 1;
+  }
+  errno = savedErrno;
+}
+
+}  // namespace
+
+void PrepareSuspend(int inputFd, int outputFd, const termios& saved, const termios& modes) {
+  suspendInput = inputFd;
+  suspendOutput = outputFd;
+  userModes = saved;
+  programModes = modes;
+  InstallSuspendHandler(SuspendOnSignal);
+}
+
+void SuspendProgram() { kill(0, SIGTSTP); }
+
+bool ResumePending() { return resumePending != 0; }
+
+void ClearResumePending() { resumePending = 0; }
+
+}  // namespace chess::platform
