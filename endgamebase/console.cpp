@@ -1,6 +1,7 @@
 #include "console.h"
 
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "codepage.h"
@@ -29,6 +30,10 @@ std::optional<std::string> StreamInput::ReadLine() {
     any = true;
     if (c == '\n') break;
     line.push_back(c);
+    if (line.size() == kLineCapacity) {
+      stream_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+      break;
+    }
   }
   if (!any) return std::nullopt;
   DropCarriageReturn(line);

@@ -2,6 +2,7 @@
 // and keys read without echo. Texts written are code page 437 and leave as UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -10,13 +11,18 @@
 
 namespace endgamebase {
 
+// A line keeps at most its first kLineCapacity bytes; the rest up to the
+// line feed is read and dropped. Every answer the program takes is shorter.
+inline constexpr std::size_t kLineCapacity = 16;
+
 // Where keys and lines come from.
 class InputSource {
  public:
   virtual ~InputSource() = default;
   // One key (any byte), or nothing at the end of input.
   virtual std::optional<char> ReadKey() = 0;
-  // One line without its line feed, or nothing at the end of input.
+  // One line without its line feed and cut to kLineCapacity bytes, or nothing
+  // at the end of input.
   virtual std::optional<std::string> ReadLine() = 0;
 };
 

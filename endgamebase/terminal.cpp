@@ -13,7 +13,10 @@
 namespace endgamebase {
 namespace {
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// The signals whose default action ends the process and that may come from
+// outside (a file-size limit on the output, a closed pipe, timers).
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1,
+                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGXFSZ, SIGPIPE};
 
 termios savedSettings;
 volatile std::sig_atomic_t rawModeActive = 0;
@@ -146,7 +149,7 @@ std::optional<std::string> TerminalInput::ReadLine() {
   while (NextByte(c)) {
     any = true;
     if (c == '\n') break;
-    line.push_back(c);
+    if (line.size() < kLineCapacity) line.push_back(c);
   }
   if (!any) return std::nullopt;
   DropCarriageReturn(line);

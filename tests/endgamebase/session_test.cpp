@@ -174,6 +174,25 @@ TEST(Session, SquarePromptTakesTwoLowerCaseCharacters) {
   EXPECT_EQ(session.status, 0);
 }
 
+// A long line is kept only up to kLineCapacity bytes and counts as its first
+// characters: e4 and a megabyte more is e4 at a square prompt, Kb1 and a
+// megabyte more is no move. The next line is read as usual.
+TEST(Session, LongLinesAreCutWhereTheyAreRead) {
+  const std::string tail(1 << 20, 'x');
+  std::istringstream in("e4" + tail + "\nab\n" + tail);
+  StreamInput input(in);
+  EXPECT_EQ(input.ReadLine(), "e4" + tail.substr(0, kLineCapacity - 2));
+  EXPECT_EQ(input.ReadLine(), "ab");
+  EXPECT_EQ(input.ReadLine(), tail.substr(0, kLineCapacity));
+  EXPECT_EQ(input.ReadLine(), std::nullopt);
+
+  const Session session = RunScript("2e4" + tail + "\nd1\nh8\nKb1" + tail + "\nKd4\n\n\n\n4");
+  EXPECT_TRUE(HasLine(session, "Stellung: wKe4 wDd1 sKh8"));
+  EXPECT_EQ(Count(session, kWhitePrompt1), 2);
+  EXPECT_TRUE(HasLine(session, "Stellung: wKd4 wDd1 sKh8"));
+  EXPECT_EQ(session.status, 0);
+}
+
 TEST(Session, WhiteMoveEntryAcceptsOnlyTheMovesOfTheEnding) {
   // K+Q: te5, e5 and kj1 are refused, De5 moves the queen; then the king moves with K.
   const Session session = RunScript("2a1\nd1\nh8\nte5\ne5\nkj1\nDe5\nkh7\nKb1\n\n");
