@@ -7,6 +7,7 @@
 #include "board/repetition.h"
 #include "control/computermove.h"
 #include "control/legality.h"
+#include "control/program_state.h"
 #include "control/record.h"
 #include "control/settings.h"
 #include "fen.h"
@@ -144,21 +145,9 @@ class Session {
 };
 
 void Session::Start() {
-  InitConstants();
-  ClearBoard();
-  SetStartPosition();
-  Level = 9;
-  SelectiveDepth = 4;
-  QuietLimit = 0;
+  ResetProgramState();
   SetLevel();
-  LastScore = 0;
-  DeepestIteration = 15;
-  // The search's tables as the program starts with them.
-  killers = {};
-  pvTable = {};
-  mainline = {};
   ClearGameHistory();
-  RecordStart = RecordPos = RecordEnd = 0;
   frontEnd = FrontEndOptions{};
   debug = false;
   ForgetSearch();

@@ -9,6 +9,7 @@
 #include "board/movegen.h"
 #include "control/computermove.h"
 #include "control/legality.h"
+#include "control/program_state.h"
 #include "control/record.h"
 #include "control/settings.h"
 #include "fen.h"
@@ -50,6 +51,7 @@ struct Totals {
 };
 
 void LoadPosition(const char* fen) {
+  ResetProgramState();
   std::string error;
   if (!fen::LoadFen(fen, error)) {
     std::fprintf(stderr, "bad position %s: %s\n", fen, error.c_str());

@@ -29,6 +29,13 @@ void SetStartPosition() {
   sideNotToMove = Black;
 }
 
+void ResetPosition() {
+  ClearBoard();
+  SetStartPosition();
+  positional = 0;
+  ply = 0;
+}
+
 PositionSnapshot TakeSnapshot() {
   return {board, sideToMove, sideNotToMove, castlingRights, enPassantPawn, lastTarget, kingSquare, material};
 }

@@ -141,6 +141,9 @@ PositionSnapshot TakeSnapshot();
 // Puts the snapshot back; sideNotToMove follows from sideToMove.
 void RestoreSnapshot(const PositionSnapshot& snapshot);
 
+// The position of a new game: start position, positional and ply 0.
+void ResetPosition();
+
 // The constant tables are compile-time constants; kept as the start-up step.
 void InitConstants();
 // Border on the frame squares, empty on the 64 playing squares.

@@ -31,6 +31,12 @@ void ClearGameHistory() {
   gameHistoryLength = 0;
 }
 
+void ResetHistory() {
+  historyTable = {};
+  gameHistory = {};
+  ClearGameHistory();
+}
+
 // Walks back over the reversible moves of both sides, looking for the two
 // pieces that last moved returning to squares they occupied before.
 bool repeat() {

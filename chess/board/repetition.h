@@ -43,6 +43,8 @@ inline int gameHistoryLength = 0;
 void SetGameHistory(const HistoryEntry* entries, int count);
 // Back to the sentinel alone.
 void ClearGameHistory();
+// Every entry empty and no game history: the state at start.
+void ResetHistory();
 
 // True when the current path has led back to a position already on it.
 bool repeat();

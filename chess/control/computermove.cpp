@@ -161,6 +161,17 @@ void ShiftKillers() {
   for (int p = 0; p < ShiftedKillerPlies; ++p) killers[p] = killers[p + 1];
 }
 
+void ResetComputerMove() {
+  NodeLimit = 0;
+  NodeCount = 0;
+  IterationDepth = 0;
+  WindowState = InsideWindow;
+  AbortFlag = false;
+  Continuing = false;
+  LastScore = 0;
+  rootSnapshot = {};
+}
+
 void SaveRootState() { rootSnapshot = TakeSnapshot(); }
 
 void RestoreRootState() { RestoreSnapshot(rootSnapshot); }

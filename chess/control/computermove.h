@@ -17,6 +17,10 @@ inline bool AbortFlag = false;
 inline bool Continuing = false;
 inline int16_t LastScore = 0;
 
+// The computer-move state of a program start: no budget, no search to
+// continue.
+void ResetComputerMove();
+
 // Asks for a level when Level is 0, then applies and shows it.
 void SetLevel();
 // Plays one move for the side to move (RootMoves checked, RootCount >= 1).

@@ -31,6 +31,13 @@ void TestMove(int index, int16_t& accepted) {
 
 }  // namespace
 
+void ResetRootMoves() {
+  RootMoves = {};
+  RootCount = 0;
+  RootOrder = {};
+  triedCaptured = emptySquare;
+}
+
 void checkmoves() {
   int16_t accepted = 0;
   const int16_t recaptureSquare = lastTarget[sideNotToMove];

@@ -12,6 +12,9 @@ inline MoveList RootMoves{};
 inline int16_t RootCount = 0;
 inline std::array<int16_t, MoveListSize> RootOrder{};
 
+// No moves: an empty list, count 0.
+void ResetRootMoves();
+
 // Marks the moves of RootMoves that leave the own king capturable
 // (LeavesKingCapturable),
 // lowers RootCount to the legal count and fills RootOrder.

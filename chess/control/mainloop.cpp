@@ -21,9 +21,7 @@ void StartUp() {
   LoadScreenData();
   ShowVersion("1.24a");
   InitConstants();
-  Level = 9;
-  SelectiveDepth = 4;
-  QuietLimit = 0;
+  ResetSettings();
 }
 
 // "Illegaler Zug!" until a key is waiting; the key starts the next line.
@@ -85,6 +83,12 @@ void PlayHumanMove(int16_t index) {
 }
 
 }  // namespace
+
+void ResetMainLoop() {
+  loop::Mode = PlayMode;
+  loop::NewGameFlag = false;
+  loop::RegenerateFlag = false;
+}
 
 void ForgetSearch() {
   Continuing = false;

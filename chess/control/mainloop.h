@@ -13,6 +13,9 @@ inline bool NewGameFlag = false;
 inline bool RegenerateFlag = false;
 }  // namespace loop
 
+// Play mode, no flag set.
+void ResetMainLoop();
+
 // Runs until "x", a break key or a fatal error ends the program (which
 // unwinds with platform::ProgramExit).
 void RunProgram();

@@ -61,6 +61,11 @@ bool SameSquares(const Move& move, int16_t from, int16_t to) {
 
 }  // namespace
 
+void ResetMoveEntry() {
+  InputLine = {};
+  EnteredFrom = EnteredTo = 0;
+}
+
 void WaitUntilKeyWaiting() { platform::WaitForKey(); }
 
 void InputMove() {

@@ -10,6 +10,9 @@ inline std::array<char, 4> InputLine{};
 inline int16_t EnteredFrom = 0;
 inline int16_t EnteredTo = 0;
 
+// No line read, no move entered.
+void ResetMoveEntry();
+
 // Reads lines until one is acceptable: "q...", a command letter alone, or a
 // move in coordinate form (which sets EnteredFrom and EnteredTo).
 void InputMove();

@@ -86,6 +86,11 @@ bool IsPromotion(uint8_t type) { return PromotionGain(type) != 0; }
 
 bool RecordFull() { return RecordPos >= RecordSize; }
 
+void ResetRecord() {
+  GameRecord = {};
+  RecordPos = RecordEnd = RecordStart = 0;
+}
+
 void RefuseMoveForFullRecord() {
   Beep();
   GotoCell(2, MessageRow);

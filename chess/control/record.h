@@ -23,6 +23,9 @@ inline int16_t RecordPos = 0;
 inline int16_t RecordEnd = 0;
 inline int16_t RecordStart = 0;
 
+// An empty record from index 0.
+void ResetRecord();
+
 // Plays move in the game, redraws the changed squares, appends an entry.
 // Does nothing when the record is full; callers test RecordFull first.
 void PlayMove(Move move);

@@ -30,4 +30,7 @@ struct PanelListener {
 };
 inline const PanelListener* panelListener = nullptr;
 
+// No listener.
+inline void ResetPanel() { panelListener = nullptr; }
+
 }  // namespace chess

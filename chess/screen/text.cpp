@@ -36,6 +36,12 @@ void WriteChar(uint8_t character) {
 
 }  // namespace
 
+void ResetText() {
+  textColour = 15;
+  cursorColumn = 1;
+  cursorRow = 1;
+}
+
 uint8_t SetTextColour(uint8_t colour) {
   const uint8_t previous = textColour;
   textColour = colour & 0x0F;

@@ -7,6 +7,9 @@
 
 namespace chess {
 
+// White text, cursor at column 1 of row 1.
+void ResetText();
+
 // Sets the colour of all following text; returns the previous colour.
 uint8_t SetTextColour(uint8_t colour);
 void GotoCell(int column, int row);

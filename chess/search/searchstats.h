@@ -19,4 +19,10 @@ inline int16_t DeepestIteration = 15;
 inline int16_t IterationAlpha = 0;
 inline int16_t IterationBeta = 0;
 
+inline void ResetSearchStats() {
+  SearchCalls = 0;
+  NodeCountAfterIteration = {};
+  DeepestIteration = 15;
+}
+
 }  // namespace chess

@@ -26,4 +26,15 @@ inline int16_t parentMoveCount = 0;
 inline int16_t RootScore = 0;
 inline int16_t quietProbes = 0;
 
+// The tables as at program start: empty lines, no killers.
+inline void ResetSearchTables() {
+  pvTable = {};
+  mainline = {};
+  followPv = false;
+  killers = {};
+  parentMoveCount = 0;
+  RootScore = 0;
+  quietProbes = 0;
+}
+
 }  // namespace chess

@@ -4,6 +4,7 @@
 #include "control/legality.h"
 #include "control/mainloop.h"
 #include "control/moveentry.h"
+#include "control/program_state.h"
 #include "control/record.h"
 #include "control/settings.h"
 #include "platform/display.h"
@@ -24,34 +25,10 @@ void ResetChessState() {
     picturesLoaded = true;
     ExitStatusOf(LoadScreenData);
   }
-  SetTextColour(15);
-  InitConstants();
-  ClearBoard();
-  SetStartPosition();
-  positional = 0;
-  ply = 0;
-  GameRecord = {};
-  RecordPos = RecordEnd = RecordStart = 0;
-  RootMoves = {};
-  RootCount = 0;
-  RootOrder = {};
-  InputLine = {};
-  EnteredFrom = EnteredTo = 0;
+  ResetProgramState();
+  // The cheapest level keeps a computer move short.
   Level = 1;
-  SelectiveDepth = 4;
-  QuietLimit = 0;
   NodeLimit = 2500;
-  NodeCount = 0;
-  AbortFlag = false;
-  Continuing = false;
-  LastScore = 0;
-  DeepestIteration = 15;
-  pvTable = {};
-  mainline = {};
-  killers = {};
-  loop::Mode = PlayMode;
-  loop::NewGameFlag = false;
-  loop::RegenerateFlag = false;
 }
 
 std::string CheckBoardFrame() {

@@ -2,6 +2,7 @@
 
 #include "control/computermove.h"
 #include "control/mainloop.h"
+#include "control/program_state.h"
 #include "control/record.h"
 #include "platform/headless.h"
 #include "platform/program_exit.h"
@@ -103,14 +104,9 @@ void SetPosition(std::string_view placement, uint8_t side, std::array<uint8_t, 2
 
 void ControlTest::SetUp() {
   headless::Use();
+  ResetProgramState();
   LoadScreenData();
-  SetTextColour(15);
   loop::Mode = MonitorMode;
-  ClearBoard();
-  SetStartPosition();
-  RecordStart = RecordPos = RecordEnd = 0;
-  Continuing = false;
-  mainline[0].from = 0;
   DrawBoard();
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "board/position.h"
+#include "control/program_state.h"
 #include "control/record.h"
 #include "platform/headless.h"
 #include "platform/program_exit.h"
@@ -79,10 +80,7 @@ class ScratchFolder : public ::testing::Test {
     std::filesystem::create_directory(drive_);
     std::filesystem::current_path(drive_);
     platform::headless::Use();
-    ClearBoard();
-    SetStartPosition();
-    GameRecord = {};
-    RecordPos = RecordEnd = RecordStart = 0;
+    ResetProgramState();
   }
 
   void TearDown() override {

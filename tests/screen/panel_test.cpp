@@ -27,14 +27,7 @@ Move M(int16_t from, int16_t to, uint8_t type = Normal) { return Move{from, to, 
 
 class PanelTest : public screentest::ScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    sideToMove = White;
-    mainline = {};
-    GameRecord = {};
-    SelectiveDepth = 4;
-    QuietLimit = 0;
-  }
+  void SetUp() override { ScreenTest::SetUp(); }
 };
 
 TEST(MoveTextTest, FourCharactersWithThePromotionLetter) {

@@ -1,5 +1,6 @@
 #include "screen_fixture.h"
 
+#include "control/program_state.h"
 #include "platform/headless.h"
 #include "screen/pictures.h"
 #include "screen/text.h"
@@ -26,9 +27,8 @@ std::string RowPart(int row, int column, int count) {
 
 void ScreenTest::SetUp() {
   chess::platform::headless::Use();
+  chess::ResetProgramState();
   chess::LoadScreenData();
-  chess::SetTextColour(15);
-  chess::GotoCell(1, 1);
 }
 
 }  // namespace screentest

@@ -4,6 +4,7 @@
 #include "board/repetition.h"
 #include "control/computermove.h"
 #include "control/legality.h"
+#include "control/program_state.h"
 #include "control/record.h"
 #include "control/settings.h"
 #include "fen.h"
@@ -69,25 +70,7 @@ std::string Cells(int column, int row, int count) {
 void SearchTest::SetUp() {
   headless::Use();
   LoadScreenData();
-  SetTextColour(15);
-  Level = 9;
-  SelectiveDepth = 4;
-  DeepestIteration = 15;
-  QuietLimit = 0;
-  NodeLimit = 0;
-  NodeCount = 0;
-  RootScore = 0;
-  quietProbes = 0;
-  followPv = false;
-  pvTable = {};
-  mainline = {};
-  killers = {};
-  for (int p = 0; p < HistorySize; ++p) HistoryAt(p) = {0, 0};
-  ClearBoard();
-  SetStartPosition();
-  RecordStart = RecordPos = RecordEnd = 0;
-  Continuing = false;
-  LastScore = 0;
+  ResetProgramState();
   FillRootMoves();
 }
 

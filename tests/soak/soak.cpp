@@ -26,6 +26,7 @@
 #include "control/computermove.h"
 #include "control/legality.h"
 #include "control/mainloop.h"
+#include "control/program_state.h"
 #include "control/record.h"
 #include "control/settings.h"
 #include "platform/dosfile.h"
@@ -114,10 +115,7 @@ class Soak {
 };
 
 void Soak::NewGame(int game) {
-  ClearBoard();
-  SetStartPosition();
-  GameRecord = {};
-  RecordPos = RecordEnd = RecordStart = 0;
+  ResetProgramState();
   Level = static_cast<int16_t>(1 + game % 2);
   SelectiveDepth = static_cast<int16_t>(2 + game % 3);
   QuietLimit = static_cast<int16_t>(game / 3 % 2);

@@ -8,6 +8,7 @@
 #include "board/position.h"
 #include "control/computermove.h"
 #include "control/legality.h"
+#include "control/program_state.h"
 #include "control/record.h"
 #include "control/settings.h"
 #include "fen.h"
@@ -61,16 +62,11 @@ ProgramMove RunComputerMove() {
 // The program at its start, with the settings and the position of fen.
 void StartProgram(const Settings& settings, const std::string& fen) {
   platform::headless::Use();
+  ResetProgramState();
   Level = settings.level;
   SelectiveDepth = settings.selectiveDepth;
   QuietLimit = settings.quietLimit;
   SetLevel();
-  killers = {};
-  pvTable = {};
-  mainline = {};
-  Continuing = false;
-  LastScore = 0;
-  RecordStart = RecordPos = RecordEnd = 0;
   std::string error;
   ASSERT_TRUE(fen::LoadFen(fen, error)) << error;
 }
