@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "board/attack.h"
+#include "board/attacksets.h"
+#include "board/piecesets.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
 #include "screen/layout.h"
@@ -78,7 +79,7 @@ void AddKingCaptures(CaptureWriter& out, uint8_t enemy) {
       ShowMessageAndWait("Fehler in GetKingMoves (capturesearch)");
       continue;
     }
-    if (IsAttacked(int16_t(to), enemy)) continue;
+    if (AttackedBySets(to, enemy)) continue;
     out.Add(from, to, Normal);
   }
 }
@@ -96,11 +97,10 @@ void AddKingCaptures(CaptureWriter& out, uint8_t enemy) {
 template <uint8_t Side>
 bool ScanCaptures(CaptureWriter& out) {
   constexpr uint8_t enemy = 1 - Side;
-  for (int s = A1; s <= H8; ++s) {
-    const SquareContent piece = board[s];
-    if (piece.colour != Side) continue;
+  for (SquareSet own = pieceSets.byColour[Side]; own != 0;) {
+    const int s = TakeLowestSquare(own);
     bool kingCapture = false;
-    switch (piece.kind) {
+    switch (board[s].kind) {
       case King:
         AddKingCaptures(out, enemy);
         break;
@@ -130,7 +130,7 @@ bool ScanCaptures(CaptureWriter& out) {
 }  // namespace
 
 // The forcing section only: en passant, then the pieces in square order.
-void GenerateCaptures(MoveList& list, int16_t& count) {
+void GenerateTrackedCaptures(MoveList& list, int16_t& count) {
   std::memset(list.data(), 0, ClearedRecords * sizeof(Move));
   CaptureWriter out{list.data(), 0};
   const uint8_t side = sideToMove;
@@ -151,6 +151,11 @@ void GenerateCaptures(MoveList& list, int16_t& count) {
   list[QuietStart].from = 0;
   if (out.captindex > CaptureLimit) ReportOverflow();
   count = int16_t(out.captindex);
+}
+
+void GenerateCaptures(MoveList& list, int16_t& count) {
+  SyncPieceSets();
+  GenerateTrackedCaptures(list, count);
 }
 
 }  // namespace chess

@@ -1,5 +1,6 @@
 #include "board/makemove.h"
 
+#include "board/piecesets.h"
 #include "board/repetition.h"
 
 namespace chess {
@@ -22,6 +23,38 @@ inline void RederiveCastlingRights(uint8_t side) {
   const SquareContent rook = {Rook, side};
   if (board[base + FileOf(H1)] != rook) rights &= uint8_t(~KingSideCastling);
   if (board[base + FileOf(A1)] != rook) rights &= uint8_t(~QueenSideCastling);
+}
+
+// The kind a move leaves on its destination.
+inline uint8_t KindArriving(const Move& move, uint8_t movingKind) {
+  if (move.type == PromoteQueen) return Queen;
+  if (move.type == PromoteKnight) return Knight;
+  return movingKind;
+}
+
+// Brings the piece sets from one side of the move to the other; the same
+// call with the same arguments takes them back.
+inline void ToggleMove(const Move& move, uint8_t side, uint8_t movingKind, SquareContent captured,
+                       int enPassantSquare) {
+  TogglePiece(side, movingKind, move.from);
+  TogglePiece(side, KindArriving(move, movingKind), move.to);
+  if (captured.kind != Empty) TogglePiece(captured.colour, captured.kind, move.to);
+  const int base = side == White ? 20 : 90;
+  switch (move.type) {
+    case CastleShort:
+      TogglePiece(side, Rook, base + 8);
+      TogglePiece(side, Rook, base + 6);
+      break;
+    case CastleLong:
+      TogglePiece(side, Rook, base + 1);
+      TogglePiece(side, Rook, base + 4);
+      break;
+    case EnPassant:
+      TogglePiece(uint8_t(1 - side), Pawn, enPassantSquare);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
@@ -48,6 +81,7 @@ void MakeMove(const Move& move, UndoRecord& undo) {
 
   const uint8_t movedKind = board[to].kind;
   if (movedKind == King) kingSquare[side] = int16_t(to);
+  ToggleMove(move, side, movedKind, undo.captured, undo.savedEnPassant);
   positional = int16_t(-positional);
 
   if (undo.captured.kind != Empty) {
@@ -169,6 +203,7 @@ void UnmakeMove(const Move& move, const UndoRecord& undo) {
       break;
   }
 
+  ToggleMove(move, side, board[from].kind, undo.captured, undo.savedEnPassant);
   enPassantPawn = undo.savedEnPassant;
   castlingRights = undo.savedCastling;
   lastTarget = undo.savedLastTarget;

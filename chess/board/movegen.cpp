@@ -1,7 +1,7 @@
 #include "board/movegen.h"
 
-#include "board/attackers.h"
-#include "board/boardscan.h"
+#include "board/attacksets.h"
+#include "board/piecesets.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
 #include "screen/layout.h"
@@ -51,18 +51,18 @@ bool NextToKing(int square, uint8_t colour) {
 
 // Castling of the side to move, king's side first; rights are trusted as the
 // make-move step keeps them consistent with the placement.
-void AddCastling(ListWriter& out, const Attackers& attackers, uint8_t side, uint8_t rights) {
+void AddCastling(ListWriter& out, uint8_t side, uint8_t rights) {
   const int base = HomeRowBase(side);
   const uint8_t enemy = 1 - side;
   const int e = base + FileOf(E1);
   const int f = base + FileOf(F1), g = base + FileOf(G1);
   const int d = base + FileOf(D1), c = base + FileOf(C1), b = base + FileOf(B1);
   if ((rights & KingSideCastling) != 0 && board[f].kind == Empty && board[g].kind == Empty &&
-      !AttackedFrom(attackers, e, enemy) && !AttackedFrom(attackers, f, enemy) && !NextToKing(g, enemy)) {
+      !AttackedBySets(e, enemy) && !AttackedBySets(f, enemy) && !NextToKing(g, enemy)) {
     out.Quiet(e, g, CastleShort);
   }
   if ((rights & QueenSideCastling) != 0 && board[d].kind == Empty && board[c].kind == Empty &&
-      board[b].kind == Empty && !AttackedFrom(attackers, e, enemy) && !AttackedFrom(attackers, d, enemy) &&
+      board[b].kind == Empty && !AttackedBySets(e, enemy) && !AttackedBySets(d, enemy) &&
       !NextToKing(c, enemy)) {
     out.Quiet(e, c, CastleLong);
   }
@@ -135,14 +135,14 @@ bool AddPawnMoves(ListWriter& out, int s) {
 
 // King moves to squares not attacked by the opponent, tested with the king
 // still on its origin. Returns the number of moves generated.
-int GetKingMoves(ListWriter& out, const Attackers& attackers, uint8_t side, uint8_t enemy) {
+int GetKingMoves(ListWriter& out, uint8_t side, uint8_t enemy) {
   const int from = kingSquare[side];
   int generated = 0;
   for (int d = 8; d < 16; ++d) {
     const int to = from + directions[d];
     const SquareContent target = board[to];
     if (target.kind == Border || target.colour == side) continue;
-    if (AttackedFrom(attackers, to, enemy)) continue;
+    if (AttackedBySets(to, enemy)) continue;
     if (target.kind == King) {
       ShowMessageAndWait("Fehler in GetKingMoves");
       continue;
@@ -171,30 +171,17 @@ int GetKingMoves(ListWriter& out, const Attackers& attackers, uint8_t side, uint
   platform::EndProgram(1);
 }
 
-// The squares of the side's pieces in square order, and the opponent's
-// attackers, from one pass over the 64 playing squares.
-struct Placement {
-  std::array<uint8_t, 64> own;
-  int ownCount = 0;
-  Attackers attackers;
-};
-
+// The side's pieces in square order. Returns true when one of them attacks
+// the opposing king.
 template <uint8_t Side>
-void TakePlacement(Placement& placement) {
-  ForEachSquareOfBoth(
-      Side, 1 - Side, [&](int s) { placement.own[placement.ownCount++] = uint8_t(s); },
-      [&](int s) { placement.attackers.Add(board[s].kind, s); });
-}
-
-template <uint8_t Side>
-bool AddPieces(ListWriter& out, const Placement& placement, int16_t& kingMoveCount) {
+bool AddPieces(ListWriter& out, int16_t& kingMoveCount) {
   constexpr uint8_t enemy = 1 - Side;
-  for (int i = 0; i < placement.ownCount; ++i) {
-    const int s = placement.own[i];
+  for (SquareSet own = pieceSets.byColour[Side]; own != 0;) {
+    const int s = TakeLowestSquare(own);
     bool kingCapture = false;
     switch (board[s].kind) {
       case King:
-        kingMoveCount = int16_t(GetKingMoves(out, placement.attackers, Side, enemy));
+        kingMoveCount = int16_t(GetKingMoves(out, Side, enemy));
         break;
       case Knight:
         kingCapture = AddPieceMoves<false, 0, 7>(out, s, enemy);
@@ -223,10 +210,8 @@ bool AddPieces(ListWriter& out, const Placement& placement, int16_t& kingMoveCou
 // move can capture the opposing king.
 template <uint8_t Side>
 bool AddCastlingAndPieces(ListWriter& out, int16_t& kingMoveCount) {
-  Placement placement;
-  TakePlacement<Side>(placement);
-  if (castlingRights[Side] != 0) AddCastling(out, placement.attackers, Side, castlingRights[Side]);
-  return AddPieces<Side>(out, placement, kingMoveCount);
+  if (castlingRights[Side] != 0) AddCastling(out, Side, castlingRights[Side]);
+  return AddPieces<Side>(out, kingMoveCount);
 }
 
 }  // namespace
@@ -236,7 +221,7 @@ bool AddCastlingAndPieces(ListWriter& out, int16_t& kingMoveCount) {
 // search's move ordering is built on. Every record a walk of the two sections
 // reaches is written, the end records included, so the records between the
 // sections are left as they were rather than cleared.
-void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount) {
+void GenerateTrackedMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount) {
   ListWriter out{list.data(), 0, QuietStart};
   const uint8_t side = sideToMove;
   kingMoveCount = 0;
@@ -263,6 +248,11 @@ void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount) {
   list[out.captindex].from = 0;
   list[out.moveindex].from = 0;
   count = int16_t(out.captindex + QuietStart - out.moveindex);
+}
+
+void GenerateMoves(MoveList& list, int16_t& count, int16_t& kingMoveCount) {
+  SyncPieceSets();
+  GenerateTrackedMoves(list, count, kingMoveCount);
 }
 
 }  // namespace chess

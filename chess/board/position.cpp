@@ -1,6 +1,7 @@
 #include "board/position.h"
 
 #include "board/movelist.h"
+#include "board/piecesets.h"
 
 namespace chess {
 
@@ -27,6 +28,7 @@ void SetStartPosition() {
   material = 0;
   sideToMove = White;
   sideNotToMove = Black;
+  SyncPieceSets();
 }
 
 void ResetPosition() {
@@ -49,6 +51,7 @@ void RestoreSnapshot(const PositionSnapshot& snapshot) {
   lastTarget = snapshot.lastTarget;
   kingSquare = snapshot.kingSquare;
   material = snapshot.material;
+  SyncPieceSets();
 }
 
 int16_t FindMove(MoveList& list, const Move& move) {

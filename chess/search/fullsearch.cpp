@@ -23,7 +23,7 @@ inline bool FullScore(SearchNode& node, int killerSlot) {
 // with node.best.
 inline bool StartFullNode(SearchNode& node) {
   pvTable[ply][ply].from = 0;
-  GenerateMoves(node.moves, node.count, node.kingMoveCount);
+  GenerateTrackedMoves(node.moves, node.count, node.kingMoveCount);
   if (node.count == KingCaptureCount) {
     node.best = IllegalScore;
     return false;

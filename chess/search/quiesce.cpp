@@ -19,7 +19,7 @@ inline bool QuiesceCheckScore(SearchNode& node, int killerSlot) {
 
 int16_t quiesce(SearchNode& node) {
   pvTable[ply][ply].from = 0;
-  GenerateCaptures(node.moves, node.count);
+  GenerateTrackedCaptures(node.moves, node.count);
   if (node.count == KingCaptureCount) return IllegalScore;
   node.standPat = int16_t(material + positional);
   node.best = node.standPat;
@@ -44,7 +44,7 @@ int16_t quiesce(SearchNode& node) {
 
 int16_t quiescecheck(SearchNode& node) {
   pvTable[ply][ply].from = 0;
-  GenerateMoves(node.moves, node.count, node.kingMoveCount);
+  GenerateTrackedMoves(node.moves, node.count, node.kingMoveCount);
   if (node.count == KingCaptureCount) return IllegalScore;
   node.standPat = int16_t(material + positional);
   node.best = InitialBest;

@@ -1,6 +1,7 @@
 #include "search/search.h"
 
-#include "board/attack.h"
+#include "board/attacksets.h"
+#include "board/piecesets.h"
 #include "control/computermove.h"
 #include "control/settings.h"
 #include "platform/keyboard.h"
@@ -11,7 +12,7 @@ namespace chess {
 
 namespace {
 
-bool InCheck() { return IsAttacked(kingSquare[sideToMove], sideNotToMove); }
+bool InCheck() { return AttackedBySets(kingSquare[sideToMove], sideNotToMove); }
 
 // The routine for a node below the root, by remaining depth, check state and
 // entry kind; the check state is computed only where it decides. A probe's
@@ -48,6 +49,9 @@ int16_t search(int16_t depth, int16_t alpha, int16_t beta, EntryKind kind) {
   ++SearchCalls;
 
   PollAbort();
+  // The search changes the position only by making and unmaking moves from
+  // here on, which keeps the piece sets.
+  if (ply == 0) SyncPieceSets();
   if (depth == IterationDepth) return rootsearch(node);
   if (ply != LastPly) return Dispatch(node);
   try {

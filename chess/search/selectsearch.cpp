@@ -1,8 +1,9 @@
 // The selective zone: selectsearch (stand-pat, forcing moves and killers,
 // quiet moves only after a seventh-rank advance or as probes) and
 // selectcheck (replies to check by the king's flight squares, probe nodes).
-#include "board/attack.h"
+#include "board/attacksets.h"
 #include "board/movegen.h"
+#include "board/piecesets.h"
 #include "board/repetition.h"
 #include "control/computermove.h"
 #include "control/settings.h"
@@ -37,7 +38,7 @@ inline bool SelectScore(SearchNode& node, int killerSlot) {
 // for a move that is not searched.
 inline int16_t SearchProbe(SearchNode& node) {
   const int16_t reduced = int16_t(node.depth - 1);
-  if (IsAttacked(kingSquare[sideToMove], sideNotToMove)) {
+  if (AttackedBySets(kingSquare[sideToMove], sideNotToMove)) {
     return SearchChildAndUnmake(node, reduced, EnterCheckProbe);
   }
   if (QuietLimit > quietProbes) {
@@ -54,7 +55,7 @@ inline int16_t SearchProbe(SearchNode& node) {
 
 int16_t selectsearch(SearchNode& node) {
   pvTable[ply][ply].from = 0;
-  GenerateMoves(node.moves, node.count, node.kingMoveCount);
+  GenerateTrackedMoves(node.moves, node.count, node.kingMoveCount);
   if (node.count == KingCaptureCount) return IllegalScore;
   if (repeat()) return 0;
   const int16_t depth = node.depth;
@@ -84,7 +85,7 @@ int16_t selectsearch(SearchNode& node) {
 
 int16_t selectcheck(SearchNode& node) {
   pvTable[ply][ply].from = 0;
-  GenerateMoves(node.moves, node.count, node.kingMoveCount);
+  GenerateTrackedMoves(node.moves, node.count, node.kingMoveCount);
   if (node.count == KingCaptureCount) return IllegalScore;
   if (repeat()) return 0;
   // A quiet probe that leaves the king more than two flight squares fails.

@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "board/attackers.h"
-#include "board/boardscan.h"
+#include "board/attacksets.h"
+#include "board/piecesets.h"
 
 #include "board_fixture.h"
 
@@ -60,10 +60,11 @@ TEST(IsAttacked, ColourWithoutPawnTest) {
   EXPECT_FALSE(IsAttacked(Sq("d5"), NoColour));
 }
 
-// The generators' list-based test and the four-square scan agree with
-// IsAttacked and the board on random placements: kings side by side, several
-// kings or none, pieces of both colours blocking lines, the board's edges.
-TEST(IsAttacked, AttackersListAndScanAgreeOnRandomPlacements) {
+// The piece sets taken from the board list each colour's squares in board
+// order, and the generators' test on them agrees with IsAttacked on random
+// placements: kings side by side, several kings or none, pieces of both
+// colours blocking lines, the board's edges.
+TEST(IsAttacked, PieceSetsAndTheirAttackTestAgreeWithTheBoard) {
   std::mt19937 random(7);
   for (int placement = 0; placement < 3000; ++placement) {
     ClearBoard();
@@ -72,20 +73,20 @@ TEST(IsAttacked, AttackersListAndScanAgreeOnRandomPlacements) {
       const int square = SquareOf(1 + int(random() % 8), 1 + int(random() % 8));
       board[square] = {uint8_t(Pawn + random() % 6), uint8_t(random() % 2)};
     }
+    SyncPieceSets();
     for (uint8_t colour = White; colour <= Black; ++colour) {
-      Attackers attackers;
-      std::vector<int> scanned;
-      ForEachSquareOf(colour, [&](int square) { scanned.push_back(square); });
+      std::vector<int> listed;
+      for (SquareSet set = pieceSets.byColour[colour]; set != 0;) listed.push_back(TakeLowestSquare(set));
       std::vector<int> expected;
       for (int square = 21; square <= 98; ++square) {
-        if (board[square].colour != colour) continue;
-        expected.push_back(square);
-        attackers.Add(board[square].kind, square);
+        if (board[square].colour == colour) expected.push_back(square);
       }
-      ASSERT_EQ(scanned, expected) << placement;
+      ASSERT_EQ(listed, expected) << placement;
       for (int square = 21; square <= 98; ++square) {
         if (!IsPlayingSquare(square)) continue;
-        ASSERT_EQ(AttackedFrom(attackers, square, colour), IsAttacked(int16_t(square), colour))
+        const bool inKindSet = (pieceSets.byKind[colour][board[square].kind] & SetOf(square)) != 0;
+        ASSERT_EQ(inKindSet, board[square].colour == colour) << placement << " " << square;
+        ASSERT_EQ(AttackedBySets(square, colour), IsAttacked(int16_t(square), colour))
             << placement << " " << square << " " << int(colour);
       }
     }

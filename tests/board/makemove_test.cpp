@@ -6,6 +6,7 @@
 
 #include "board/captures.h"
 #include "board/movegen.h"
+#include "board/piecesets.h"
 #include "board/repetition.h"
 #include "board_fixture.h"
 #include "platform/program_exit.h"
@@ -132,9 +133,18 @@ bool GenerateWithinList(MoveList& list, int16_t& count) {
   return true;
 }
 
+// Whether the piece sets MakeMove and UnmakeMove kept equal those taken from
+// the board (which they then are in any case).
+bool SetsMatchBoard() {
+  const PieceSets tracked = pieceSets;
+  SyncPieceSets();
+  return tracked == pieceSets;
+}
+
 // Random games from several starting positions: at every position each
 // generated move is made and unmade and must restore the whole state; the
-// incremental quantities must agree with the board after every move played.
+// incremental quantities and the piece sets must agree with the board after
+// every move made or taken back.
 TEST(MakeMove, UnmakeRestoresEverythingOverRandomPlay) {
   const char* starts[] = {
       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
@@ -181,6 +191,7 @@ TEST(MakeMove, UnmakeRestoresEverythingOverRandomPlay) {
         for (const Move& move : Walk(list)) {
           UndoRecord undo;
           MakeMove(move, undo);
+          ASSERT_TRUE(SetsMatchBoard()) << fen::PositionToFen();
           ASSERT_EQ(material, Balance()) << fen::PositionToFen();
           ASSERT_EQ(board[kingSquare[sideNotToMove]], (SquareContent{King, sideNotToMove}));
           MoveList replies;
@@ -188,6 +199,7 @@ TEST(MakeMove, UnmakeRestoresEverythingOverRandomPlay) {
           playing &= GenerateWithinList(replies, replyCount);
           if (replyCount != KingCaptureCount) legal.push_back(move);
           UnmakeMove(move, undo);
+          ASSERT_TRUE(SetsMatchBoard()) << fen::PositionToFen() << " " << move.from << "-" << move.to;
           ASSERT_EQ(Snapshot(), before) << fen::PositionToFen() << " " << move.from << "-" << move.to;
         }
         if (legal.empty() || !playing) break;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/piecesets.h"
 #include "board/position.h"
 
 namespace chess::fen {
@@ -186,6 +187,7 @@ bool LoadFen(std::string_view text, std::string& error) {
   material = int16_t(balance);
   positional = 0;
   ply = 0;
+  SyncPieceSets();
   return true;
 }
 

@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "board/attack.h"
+#include "board/attacksets.h"
 #include "board/makemove.h"
 #include "board/movegen.h"
+#include "board/piecesets.h"
 
 namespace chess::perft {
 
@@ -46,6 +47,19 @@ Pins FindPins(int king, uint8_t side) {
   return pins;
 }
 
+// The attack test decides, except when the kings stand side by side: there
+// the generator's king step reports no capture, so only a full generation
+// gives the same answer.
+bool TrackedKingCapturable() {
+  if (!AttackedBySets(kingSquare[sideNotToMove], sideToMove)) return false;
+  if (!KingsSideBySide()) return true;
+  MoveList list;
+  int16_t count = 0;
+  int16_t kingMoves = 0;
+  GenerateTrackedMoves(list, count, kingMoves);
+  return count == KingCaptureCount;
+}
+
 // Legal moves of a list. When the king is not attacked, a king step or a
 // move of an unpinned piece (other than castling and en passant) cannot
 // leave the king capturable, so it is counted without being made; every
@@ -53,7 +67,7 @@ Pins FindPins(int king, uint8_t side) {
 int64_t CountLegal(const MoveList& list) {
   const uint8_t side = sideToMove;
   const int king = kingSquare[side];
-  const bool attacked = IsAttacked(int16_t(king), sideNotToMove);
+  const bool attacked = AttackedBySets(king, sideNotToMove);
   const Pins pins = attacked ? Pins{} : FindPins(king, side);
   int64_t total = 0;
   UndoRecord undo;
@@ -64,7 +78,7 @@ int64_t CountLegal(const MoveList& list) {
       return;
     }
     MakeMove(move, undo);
-    if (!KingCapturable()) ++total;
+    if (!TrackedKingCapturable()) ++total;
     UnmakeMove(move, undo);
   });
   return total;
@@ -86,7 +100,7 @@ int64_t Leaves(int depth) {
   MoveList list;
   int16_t count = 0;
   int16_t kingMoves = 0;
-  GenerateMoves(list, count, kingMoves);
+  GenerateTrackedMoves(list, count, kingMoves);
   if (count == KingCaptureCount) return -1;
   if (depth == 1) return CountLegal(list);
   int64_t total = 0;
@@ -102,37 +116,31 @@ int64_t Leaves(int depth) {
 
 }  // namespace
 
-// The attack test decides, except when the kings stand side by side: there
-// the generator's king step reports no capture, so only a full generation
-// gives the same answer.
 bool KingCapturable() {
-  if (!IsAttacked(kingSquare[sideNotToMove], sideToMove)) return false;
-  if (!KingsSideBySide()) return true;
-  MoveList list;
-  int16_t count = 0;
-  int16_t kingMoves = 0;
-  GenerateMoves(list, count, kingMoves);
-  return count == KingCaptureCount;
+  SyncPieceSets();
+  return TrackedKingCapturable();
 }
 
 uint64_t CountLeaves(int depth) {
   if (depth <= 0) return 1;
+  SyncPieceSets();
   const int64_t total = Leaves(depth);
   return total < 0 ? 0 : uint64_t(total);
 }
 
 std::vector<RootCount> Divide(int depth) {
   std::vector<RootCount> lines;
+  SyncPieceSets();
   MoveList list;
   int16_t count = 0;
   int16_t kingMoves = 0;
-  GenerateMoves(list, count, kingMoves);
+  GenerateTrackedMoves(list, count, kingMoves);
   if (count == KingCaptureCount || depth <= 0) return lines;
   UndoRecord undo;
   ForEachMove(list, [&](const Move& move) {
     MakeMove(move, undo);
     if (depth == 1) {
-      if (!KingCapturable()) lines.push_back({move, 1});
+      if (!TrackedKingCapturable()) lines.push_back({move, 1});
     } else {
       const int64_t below = Leaves(depth - 1);
       if (below >= 0) lines.push_back({move, uint64_t(below)});
@@ -153,7 +161,7 @@ std::vector<RootCount> Divide(int depth, const std::function<bool()>& stopped, b
   int16_t kingMoves = 0;
   GenerateMoves(list, count, kingMoves);
   complete = true;
-  if (count == 255 || depth <= 0) return lines;
+  if (count == KingCaptureCount || depth <= 0) return lines;
   stopTest = &stopped;
   untilStopTest = StopInterval;
   UndoRecord undo;
@@ -162,7 +170,7 @@ std::vector<RootCount> Divide(int depth, const std::function<bool()>& stopped, b
       if (stopped()) throw Stopped{};
       MakeMove(move, undo);
       if (depth == 1) {
-        if (!KingCapturable()) lines.push_back({move, 1});
+        if (!TrackedKingCapturable()) lines.push_back({move, 1});
       } else {
         const int64_t below = Leaves(depth - 1);
         if (below >= 0) lines.push_back({move, uint64_t(below)});
