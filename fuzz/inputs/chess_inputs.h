@@ -15,9 +15,10 @@ namespace chess::fuzz {
 std::string RunPositionFileInput(const uint8_t* data, std::size_t size);
 
 // The bytes are a game file "a:x.gam", loaded through the load dialog; then
-// the record is replayed entry by entry with regeneration after each move,
-// and legal moves chosen by the bytes beyond the file's 2655 are played and
-// taken back.
+// the record is replayed from its start, each entry a legal move that is
+// written again as stored, and taken back; then the record commands and the
+// legal moves chosen by the bytes beyond the file's 2655 are played and taken
+// back. Neither file harness may end at "Fehler in checkmoves!".
 std::string RunGameFileInput(const uint8_t* data, std::size_t size);
 
 // The bytes choose a bounded script of keys, lines and commands for the whole

@@ -1,6 +1,9 @@
+#include <string>
 #include <string_view>
 
 #include "board/makemove.h"
+#include "board/movegen.h"
+#include "board/movelist.h"
 #include "chess_inputs.h"
 #include "chess_state.h"
 #include "control/legality.h"
@@ -9,6 +12,7 @@
 #include "platform/headless.h"
 #include "scratch_drive.h"
 #include "screen/gamefile.h"
+#include "screen/layout.h"
 #include "screen/panel.h"
 #include "screen/positionfile.h"
 
@@ -81,6 +85,48 @@ std::string RunAction(uint8_t choice) {
   return CheckMakeUnmake();
 }
 
+// Whether move is one of the legal moves of the position, found in a fresh
+// list filtered by checkmoves; a rook or bishop promotion stands on the queen
+// promotion's record, as move entry makes it.
+bool IsLegalNow(const Move& move, std::string& failure) {
+  int16_t kingMoveCount = 0;
+  GenerateMoves(RootMoves, RootCount, kingMoveCount);
+  if (RootCount == KingCaptureCount) {
+    failure = "a replayed position lets the side to move capture the king";
+    return false;
+  }
+  checkmoves();
+  const bool promotedByEntry = move.type == PromoteRook || move.type == PromoteBishop;
+  for (const int16_t i : AllMoves(RootMoves)) {
+    const Move& listed = RootMoves[i];
+    if (listed.tried != Untried || listed.from != move.from || listed.to != move.to) continue;
+    if (listed.type == move.type || (promotedByEntry && listed.type == PromoteQueen)) return true;
+  }
+  failure = "the loaded record holds an illegal move at entry " + std::to_string(RecordPos);
+  return false;
+}
+
+// Replays the loaded record from its start with PlayMove: every entry must be
+// a legal move and be written again as it stands; taking it all back gives
+// the start again.
+std::string ReplayLoadedRecord() {
+  const PositionState start = CurrentState();
+  std::string failure;
+  while (RecordPos < RecordEnd) {
+    const RecordEntry stored = GameRecord[RecordPos];
+    if (!IsLegalNow(stored.move, failure)) return failure;
+    PlayMove(stored.move);
+    const RecordEntry& written = GameRecord[RecordPos - 1];
+    if (!(written.captured == stored.captured) || written.castlingBefore != stored.castlingBefore ||
+        written.enPassantBefore != stored.enPassantBefore) {
+      return "replaying entry " + std::to_string(RecordPos - 1) + " wrote another entry";
+    }
+  }
+  while (RecordPos > RecordStart) TakeBackMove();
+  if (!(CurrentState() == start)) return "taking the loaded record back did not give its start";
+  return {};
+}
+
 // The loader accepts an empty square with a colour on purpose; the generator
 // treats it partly as a piece, and making a move over it (castling) leaves a
 // plain empty square behind. Such positions are left out of the checks.
@@ -95,6 +141,8 @@ bool HasColouredEmptySquare() {
 // Writes the file, loads it with the dialog answered "x", regenerates and
 // runs the actions. A file the loader refuses ends the program, which ends
 // the input.
+// A loaded position never reaches the count check of checkmoves: the loaders
+// refuse a side to move that could capture the other king.
 template <typename Load>
 std::string RunFileInput(const char* fileName, std::string_view file, std::string_view actions, Load load) {
   EnterScratchDrive();
@@ -105,6 +153,7 @@ std::string RunFileInput(const char* fileName, std::string_view file, std::strin
   ExitStatusOf([&] {
     load();
     if (HasColouredEmptySquare()) return;
+    if (failure = ReplayLoadedRecord(); !failure.empty()) return;
     Regenerate();
     if (failure = CheckBoardFrame(); !failure.empty()) return;
     if (failure = CheckMakeUnmake(); !failure.empty()) return;
@@ -112,6 +161,10 @@ std::string RunFileInput(const char* fileName, std::string_view file, std::strin
       failure = RunAction(static_cast<uint8_t>(actions[i]));
     }
   });
+  if (failure.empty() &&
+      platform::headless::RowText(MessageRow).find("Fehler in checkmoves!") != std::string::npos) {
+    failure = "the program ended at \"Fehler in checkmoves!\"";
+  }
   return failure;
 }
 

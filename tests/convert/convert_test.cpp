@@ -289,6 +289,8 @@ TEST_F(Converters, Gam2PgnRefusesInvalidFiles) {
       {"unknown move type", with({{entry(4, 4), 1}})},
       {"castling without rooks", with({{2 * 21, Empty}, {2 * 21 + 1, NoColour}})},
       {"en-passant pawn that never moved", with({{entry(0, 10), 35}})},
+      {"captured piece the move does not take", with({{entry(2, 6), Pawn}, {entry(2, 7), Black}})},
+      {"castling rights the moves do not give", with({{entry(3, 8), 1}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
