@@ -16,6 +16,12 @@ namespace chess::fuzz {
 // loaded once.
 void ResetChessState();
 
+// The deepest iteration of a computer move in the harnesses that search: two
+// full-width plies beyond the selective zone of the start setting. The
+// deeper iterations of level 1 cost most of an execution and reach no other
+// code; the soak and the search tests play them.
+constexpr int16_t HarnessDeepestIteration = 6;
+
 // Everything PlayMove, TakeBackMove, MakeMove and UnmakeMove keep.
 using PositionState = PositionSnapshot;
 inline PositionState CurrentState() { return TakeSnapshot(); }

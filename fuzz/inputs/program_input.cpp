@@ -10,6 +10,7 @@
 #include "scratch_drive.h"
 #include "screen/gamefile.h"
 #include "screen/positionfile.h"
+#include "search/searchstats.h"
 
 namespace chess::fuzz {
 
@@ -150,6 +151,7 @@ std::string RunProgramInput(const uint8_t* data, std::size_t size) {
   WriteDriveFile("b.pos", fixtures.black);
   WriteDriveFile("g.gam", fixtures.game);
   ResetChessState();
+  DeepestIteration = HarnessDeepestIteration;
   Level = 9;
   platform::headless::PushKeys(ProgramScript(data, size));
   ExitStatusOf(RunProgram);
