@@ -35,7 +35,7 @@ void CanvasDevice::Start() {
   PageSetPalette(rgb);
   keyStart = keyCount = 0;
   changed = true;
-  lastStride = lastPresent = emscripten_get_now();
+  lastStride = lastPoll = lastPresent = emscripten_get_now();
   platform::Activate(*this);
   Present();
 }
@@ -77,13 +77,16 @@ bool CanvasDevice::KeyWaiting() {
   pollCountdown = PollStride;
   const double now = emscripten_get_now();
   const bool idle = now - lastStride < IdleStrideMs;
+  lastStride = now;
+  if (!idle && now - lastPoll < PollIntervalMs) return false;
+  lastPoll = now;
   if (idle) {
     Sleep(IdleNapMs);
+    lastStride = emscripten_get_now();
   } else {
     if (changed && now - lastPresent >= PresentIntervalMs) Present();
     TakeKeys();
   }
-  lastStride = emscripten_get_now();
   return keyCount != 0;
 }
 

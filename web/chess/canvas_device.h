@@ -12,13 +12,16 @@ namespace chess::web {
 
 class CanvasDevice : public platform::Device {
  public:
-  // KeyWaiting looks at the ring only on every PollStride-th call.
+  // KeyWaiting looks at the ring only on every PollStride-th call, and then
+  // only when PollIntervalMs has passed since it last looked.
   static constexpr int PollStride = 256;
+  static constexpr double PollIntervalMs = 2;
   // Changes are shown at most this often while the program runs.
   static constexpr double PresentIntervalMs = 16;
   // A stride of calls faster than this is a loop that only waits for a key;
-  // KeyWaiting then sleeps up to IdleNapMs instead of spinning.
-  static constexpr double IdleStrideMs = 0.002;
+  // KeyWaiting then sleeps up to IdleNapMs instead of spinning. (The page's
+  // clock ticks in steps of a few microseconds.)
+  static constexpr double IdleStrideMs = 0.02;
   static constexpr double IdleNapMs = 10;
   static constexpr double ReadWaitMs = 500;
 
@@ -49,6 +52,7 @@ class CanvasDevice : public platform::Device {
   int keyCount = 0;
   int pollCountdown = PollStride;
   double lastStride = 0;
+  double lastPoll = 0;
   double lastPresent = 0;
 };
 

@@ -35,6 +35,9 @@ function chessStatus(text) {
 }
 
 function startChess() {
+  // Files still waiting for the mailbox are in chess.files, which the new
+  // worker starts with.
+  chess.outbox = [];
   chess.channel = Channel.create();
   chess.shownSeq = 0;
   chess.worker = new Worker("chess_worker.js");

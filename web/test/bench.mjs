@@ -37,7 +37,7 @@ async function inPage() {
   });
   const address = await new Promise((resolve) => server.stdout.once("data", (data) => resolve(String(data).trim())));
   const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", `--user-data-dir=${path.join(work, "profile")}`];
+    "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${path.join(work, "profile")}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
   try {

@@ -4,7 +4,7 @@
 // terminal widget.
 // Usage: node browser_test.mjs <site folder> <window_reference> [chromium]
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, writeFileSync, rmSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -19,6 +19,8 @@ const site = path.resolve(siteArgument);
 const reference = path.resolve(referenceArgument);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const work = mkdtempSync(path.join(tmpdir(), "web-test-"));
+const downloads = path.join(work, "downloads");
+mkdirSync(downloads);
 const WaitMs = 60000;
 // The board of the screen: the squares with their frame and labels.
 const Board = { left: 0, top: 0, right: 384, bottom: 304 };
@@ -124,7 +126,7 @@ async function expectText(page, text) {
 async function main() {
   const address = await serve();
   const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", `--user-data-dir=${path.join(work, "profile")}`];
+    "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${path.join(work, "profile")}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, defaultViewport: null });
   const page = await browser.newPage();
@@ -167,13 +169,46 @@ async function main() {
   await expectScreen(page, expected(load), "test loaded and replayed to its end");
   await expectScreen(page, played, "the board as it was before saving", Board);
 
+  // Downloaded from drive A: and uploaded again under another name, the game
+  // loads as before.
+  const session = await browser.target().createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await page.select("#drive-files", "test.gam");
+  await page.click("#download");
+  const downloaded = path.join(downloads, "test.gam");
+  const until = Date.now() + WaitMs;
+  while (Date.now() < until && !existsSync(downloaded)) await new Promise((resolve) => setTimeout(resolve, 100));
+  if (!existsSync(downloaded) || !readFileSync(downloaded).equals(Buffer.from(stored))) fail("the download is not test.gam");
+  console.log("test.gam downloads as stored");
+  const copy = path.join(work, "Kopie.GAM");
+  writeFileSync(copy, Buffer.from(stored));
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#upload")]);
+  await chooser.accept([copy]);
+  await page.waitForFunction(() => document.getElementById("chess-status").textContent.includes("kopie.gam"));
+  await page.focus("#screen");
+  await typeKeys(page, "n\rf\rkopie\re\r");
+  await expectScreen(page, expected(load), "the upload kopie.gam loaded and replayed", Board);
+
+  // "x" ends the program; a key starts it again.
+  await typeKeys(page, "x\r");
+  await page.waitForFunction(() => document.getElementById("chess-status").textContent.includes("beendet"));
+  await page.keyboard.type(" ");
+  await expectScreen(page, expected(""), "the start screen after x and a key");
+
   await page.goto(address + "#endgamebase", { waitUntil: "load" });
-  await expectText(page, "Entsprechende Zifferntaste");
+  // UTF-8 from code page 437.
+  await expectText(page, "Entsprechende Zifferntaste drücken");
+  // A single key without Enter, then lines edited as on a terminal.
   await page.keyboard.type("1");
-  for (const square of ["e1", "e2", "e8"]) {
+  await page.keyboard.type("e3");
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type("1");
+  await page.keyboard.press("Enter");
+  for (const square of ["e2", "e8"]) {
     await page.keyboard.type(square);
     await page.keyboard.press("Enter");
   }
+  await expectText(page, "Stellung: wKe1 wBe2 sKe8");
   await expectText(page, "Matt in 22");
   console.log("browser test passed");
 }
