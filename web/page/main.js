@@ -22,6 +22,7 @@ const chess = {
   channel: null,
   worker: null,
   shownSeq: 0,
+  paletteKnown: false,
   running: false,
   db: null,
   files: new Map(),
@@ -53,6 +54,9 @@ function chessMessage(message) {
       const rgb = message.rgb;
       const bytes = new Uint8Array(chess.colours.buffer);
       for (let i = 0; i < 16; ++i) bytes.set([rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2], 255], 4 * i);
+      // A frame may have come through the shared memory before this message.
+      chess.paletteKnown = true;
+      chess.shownSeq = -1;
       break;
     }
     case "bell":
@@ -83,7 +87,7 @@ function chessMessage(message) {
 // Shows a new frame when the worker wrote one.
 function drawFrame() {
   requestAnimationFrame(drawFrame);
-  if (!chess.channel) return;
+  if (!chess.channel || !chess.paletteKnown) return;
   const seq = Atomics.load(chess.channel.control, Channel.FRAME_SEQ);
   if (seq === chess.shownSeq) return;
   chess.shownSeq = seq;

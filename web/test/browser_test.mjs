@@ -151,8 +151,8 @@ async function main() {
   const end = Date.now() + WaitMs;
   let stored = null;
   while (Date.now() < end && !stored) {
-    stored = await page.evaluate(() => {
-      const bytes = window.doschess.chess.files.get("test.gam");
+    stored = await page.evaluate(async () => {
+      const bytes = (await Drive.load(window.doschess.chess.db)).get("test.gam");
       return bytes ? Array.from(bytes) : null;
     });
     if (!stored) await new Promise((resolve) => setTimeout(resolve, 100));
