@@ -149,7 +149,9 @@ TEST(WindowScale, LargestWholeFactorCentred) {
     EXPECT_EQ(place.height, c.place.height) << c.width << " x " << c.height;
   }
   EXPECT_EQ(StartFactor(1400, 1100), 2);
-  EXPECT_EQ(StartFactor(3840, 2160), 2);
+  EXPECT_EQ(StartFactor(3840, 2160), 4);
+  EXPECT_EQ(StartFactor(3840, 1950), 3);  // 4 would leave no room for the title bar
+  EXPECT_EQ(StartFactor(2560, 1440), 2);
   EXPECT_EQ(StartFactor(1920, 1040), 2);
   EXPECT_EQ(StartFactor(1366, 768), 1);
   EXPECT_EQ(StartFactor(1280, 960), 1);  // no room for the title bar

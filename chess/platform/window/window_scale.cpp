@@ -10,7 +10,6 @@ namespace {
 
 // Room left for the title bar and frame a window manager adds.
 constexpr int DecorationHeight = 48;
-constexpr int PreferredFactor = 2;
 
 }  // namespace
 
@@ -26,7 +25,7 @@ PicturePlace FitPicture(int width, int height) {
 
 int StartFactor(int width, int height) {
   const int fits = std::min(width / ScreenWidth, (height - DecorationHeight) / ScreenHeight);
-  return std::clamp(fits, 1, PreferredFactor);
+  return std::max(fits, 1);
 }
 
 }  // namespace chess::platform

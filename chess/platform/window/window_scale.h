@@ -14,7 +14,8 @@ struct PicturePlace {
 PicturePlace FitPicture(int width, int height);
 
 // The factor of a new window on a desktop whose usable area is width x
-// height: 2 when that fits with room for the window's title bar, else 1.
+// height: the largest whole factor that fits with room for the window's title
+// bar, at least 1.
 int StartFactor(int width, int height);
 
 }  // namespace chess::platform
