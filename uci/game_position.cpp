@@ -72,9 +72,13 @@ HistoryEntry GameEntry(const Move& move, const std::vector<HistoryEntry>& histor
   return entry;
 }
 
-void AddGameEntry(const Move& move, std::vector<HistoryEntry>& history) {
-  const bool irreversible = board[move.to].kind != Empty || board[move.from].kind == Pawn ||
-                            move.type == CastleShort || move.type == CastleLong;
+// Whether no position before move can come back after it.
+bool Irreversible(const Move& move) {
+  return board[move.to].kind != Empty || board[move.from].kind == Pawn || move.type == CastleShort ||
+         move.type == CastleLong;
+}
+
+void AddGameEntry(const Move& move, bool irreversible, std::vector<HistoryEntry>& history) {
   const HistoryEntry entry = GameEntry(move, history);
   if (irreversible) history.clear();
   // The repetition test reads no further back than GameHistorySize + 1.
@@ -127,7 +131,8 @@ void FillRootMoves() {
   checkmoves();
 }
 
-bool PlayTextMove(std::string_view text, std::vector<HistoryEntry>& history, std::string& error) {
+bool PlayTextMove(std::string_view text, std::vector<HistoryEntry>& history, GamePositions& positions,
+                  std::string& error) {
   MoveInput input{};
   if (!ParseMoveText(text, input)) {
     error = "malformed move '" + std::string(text) + "'";
@@ -147,13 +152,15 @@ bool PlayTextMove(std::string_view text, std::vector<HistoryEntry>& history, std
     return false;
   }
   if (promotion) move.type = PromotionType(input.promotion);
-  AddGameEntry(move, history);
+  const bool irreversible = Irreversible(move);
+  AddGameEntry(move, irreversible, history);
   // Only the last move is kept: the search needs the position, not the game.
   RecordStart = 0;
   RecordPos = 0;
   RecordEnd = 0;
   PlayMove(move);
   RecordEnd = RecordPos;
+  AddGamePosition(positions, irreversible);
   return true;
 }
 
@@ -181,13 +188,15 @@ bool SetUpPosition(std::string_view arguments, GamePosition& result, std::string
   RecordEnd = 0;
   std::vector<Move> moves;
   std::vector<HistoryEntry> history;
+  GamePositions positions;
+  AddGamePosition(positions, true);
   if (next < words.size()) {
     if (words[next] != "moves") {
       error = "unexpected '" + std::string(words[next]) + "'";
       return false;
     }
     for (++next; next < words.size(); ++next) {
-      if (!PlayTextMove(words[next], history, error)) return false;
+      if (!PlayTextMove(words[next], history, positions, error)) return false;
       moves.push_back(GameRecord[RecordPos - 1].move);
     }
   }
@@ -198,6 +207,7 @@ bool SetUpPosition(std::string_view arguments, GamePosition& result, std::string
   result.base = std::move(base);
   result.moves = std::move(moves);
   result.history = std::move(history);
+  result.positions = std::move(positions);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "board/position.h"
 #include "board/repetition.h"
 #include "control/record.h"
+#include "game_repetition.h"
 
 namespace chess::uci {
 
@@ -33,6 +34,8 @@ struct GamePosition {
   // The repetition entries of those moves since the last one that no
   // repetition can cross (a capture, a pawn move, castling), oldest first.
   std::vector<HistoryEntry> history;
+  // The positions of the game over the same moves, ending with this one.
+  GamePositions positions;
 };
 
 // The engine's position state now.
@@ -53,8 +56,10 @@ void FillRootMoves();
 
 // Finds a typed move among the legal moves as move entry does and plays it
 // with a record that is rebased first, adding its repetition entry to
-// history. False with the reason when illegal.
-bool PlayTextMove(std::string_view text, std::vector<HistoryEntry>& history, std::string& error);
+// history and the position it leads to to positions. False with the reason
+// when illegal.
+bool PlayTextMove(std::string_view text, std::vector<HistoryEntry>& history, GamePositions& positions,
+                  std::string& error);
 
 // Whether two moves are the same move of the game (squares and type).
 bool SameMove(const Move& a, const Move& b);

@@ -11,12 +11,21 @@ rule, threefold repetition, insufficient material or a length limit.
         --games 20 --base 10 --inc 0.1
 
 Prints one line per game and then wins, draws and losses of chess-uci, with
-the illegal moves, crashes and time forfeits of each side.
+the illegal moves, crashes and time forfeits of each side, the least time
+either side had left after a move, the share of its remaining time
+chess-uci spent per move, the games drawn by repetition while chess-uci's
+own last score was +1.5 or better, and an Elo estimate from the score.
+--concurrency runs that many games at once (at most 4), each with its own
+engine processes.
 """
 
 import argparse
+import concurrent.futures
+import io
+import math
 import os
 import queue
+import shlex
 import subprocess
 import sys
 import threading
@@ -40,6 +49,11 @@ OPENINGS = [
 MAX_PLIES = 400
 # Time a reply may take beyond the clock before it counts as lost on time.
 GRACE = 0.0
+MAX_CONCURRENCY = 4
+# chess-uci's own score (centipawns) at or above which a repetition draw
+# counts as a won game thrown away.
+WON_SCORE = 150
+MATE_SCORE = 100000
 
 
 class EngineGone(Exception):
@@ -103,8 +117,10 @@ class Engine:
 
 class UciPlayer:
     def __init__(self, command, log, options):
-        self.engine = Engine([command], log)
+        self.engine = Engine(shlex.split(command), log)
         self.options = options
+        # The last score chess-uci reported, in centipawns from its side.
+        self.score = None
         self.engine.send("uci")
         if self.engine.expect(lambda l: l == "uciok", 10) is None:
             raise EngineGone()
@@ -126,7 +142,22 @@ class UciPlayer:
         self.engine.send(
             "go wtime %d btime %d winc %d binc %d" % (clocks[0] * 1000, clocks[1] * 1000, inc * 1000, inc * 1000)
         )
-        return lambda timeout: self.parse(self.engine.expect(lambda l: l.startswith("bestmove"), timeout))
+        return lambda timeout: self.parse(self.engine.expect(self.watch, timeout))
+
+    def watch(self, line):
+        """Notes the score of an info line; true for the bestmove line."""
+        words = line.split()
+        if words[:1] == ["info"] and "score" in words:
+            at = words.index("score")
+            if at + 2 < len(words) and words[at + 1] in ("cp", "mate"):
+                try:
+                    value = int(words[at + 2])
+                except ValueError:
+                    return False
+                if words[at + 1] == "mate":
+                    value = MATE_SCORE if value > 0 else -MATE_SCORE
+                self.score = value
+        return line.startswith("bestmove")
 
     @staticmethod
     def parse(line):
@@ -142,7 +173,7 @@ class UciPlayer:
 
 class XboardPlayer:
     def __init__(self, command, log, base, inc):
-        self.engine = Engine([command], log)
+        self.engine = Engine(shlex.split(command), log)
         self.base, self.inc = base, inc
         self.engine.send("xboard")
         self.engine.send("protover 2")
@@ -188,8 +219,11 @@ class XboardPlayer:
         self.engine.close()
 
 
-def play_game(players, opening, base, inc, counts):
-    """Plays one game; players[0] has White. Returns (score for White, reason)."""
+def play_game(players, opening, base, inc, counts, stats):
+    """Plays one game; players[0] has White. Returns (score for White, reason).
+
+    stats gets per label the least time left after a move ("least") and the
+    share of its clock spent per move ("spent")."""
     position = referee.Position()
     moves = []
     for move in opening:
@@ -213,7 +247,14 @@ def play_game(players, opening, base, inc, counts):
         except EngineGone:
             counts[player.label]["crashes"] += 1
             return (0.0 if side == 0 else 1.0, player.label + " crashed")
-        clocks[side] -= time.monotonic() - started
+        used = time.monotonic() - started
+        before = clocks[side]
+        clocks[side] -= used
+        label = player.label
+        stats.setdefault(label, {"least": float("inf"), "spent": []})
+        stats[label]["least"] = min(stats[label]["least"], clocks[side])
+        if before > 0:
+            stats[label]["spent"].append(used / before)
         if move is None or clocks[side] < 0:
             counts[player.label]["forfeits"] += 1
             return (0.0 if side == 0 else 1.0, player.label + " lost on time")
@@ -232,56 +273,113 @@ def play_game(players, opening, base, inc, counts):
             return (1.0 if side == 0 else 0.0, other.label + " crashed")
 
 
+def elo(fraction):
+    if fraction <= 0.0:
+        return float("-inf")
+    if fraction >= 1.0:
+        return float("inf")
+    return -400.0 * math.log10(1.0 / fraction - 1.0)
+
+
+def run_game(game, args, options, lock, logfile):
+    """One game with engines of its own: (game, own score, result, reason, counts, stats, uci score)."""
+    log = io.StringIO() if logfile else None
+    counts = {label: {"illegal": 0, "crashes": 0, "forfeits": 0} for label in ("chess-uci", "xboard")}
+    stats = {}
+    opening = OPENINGS[(game // 2) % len(OPENINGS)].split()
+    uci_white = game % 2 == 0
+    uci = xboard = None
+    try:
+        uci = UciPlayer(args.uci, log, options)
+        uci.label = "chess-uci"
+        xboard = XboardPlayer(args.xboard, log, args.base, args.inc)
+        xboard.label = "xboard"
+        players = [uci, xboard] if uci_white else [xboard, uci]
+        score, reason = play_game(players, opening, args.base, args.inc, counts, stats)
+    except EngineGone:
+        score, reason = 0.5, "an engine went away before the game"
+    final = uci.score if uci is not None else None
+    for player in (uci, xboard):
+        if player is not None:
+            player.close()
+    if logfile:
+        with lock:
+            logfile.write("# game %d\n" % (game + 1))
+            logfile.write(log.getvalue())
+            logfile.flush()
+    own = score if uci_white else 1.0 - score
+    return game, uci_white, own, score, reason, counts, stats, final
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--uci", default="build/bin/chess-uci")
-    parser.add_argument("--xboard", default="/usr/games/fairymax")
+    parser.add_argument("--xboard", default="/usr/games/fairymax", help="command line of the xboard engine")
     parser.add_argument("--games", type=int, default=20)
     parser.add_argument("--base", type=float, default=10.0, help="seconds per game and side")
     parser.add_argument("--inc", type=float, default=0.1, help="seconds added per move")
     parser.add_argument("--option", action="append", default=[], help="NAME=VALUE for chess-uci")
+    parser.add_argument("--concurrency", type=int, default=1, help="games at once (1 to %d)" % MAX_CONCURRENCY)
     parser.add_argument("--log", help="file for the whole conversation")
     args = parser.parse_args()
+    if not 1 <= args.concurrency <= MAX_CONCURRENCY:
+        parser.error("--concurrency must be 1 to %d" % MAX_CONCURRENCY)
 
-    log = open(args.log, "w") if args.log else None
+    logfile = open(args.log, "w") if args.log else None
+    lock = threading.Lock()
     options = [tuple(o.split("=", 1)) for o in args.option]
     counts = {label: {"illegal": 0, "crashes": 0, "forfeits": 0} for label in ("chess-uci", "xboard")}
+    least = {"chess-uci": float("inf"), "xboard": float("inf")}
+    spent = {"chess-uci": [], "xboard": []}
     wins = draws = losses = 0
-    uci = xboard = None
-    for game in range(args.games):
-        if uci is None:
-            uci = UciPlayer(args.uci, log, options)
-            uci.label = "chess-uci"
-        if xboard is None:
-            xboard = XboardPlayer(args.xboard, log, args.base, args.inc)
-            xboard.label = "xboard"
-        opening = OPENINGS[(game // 2) % len(OPENINGS)].split()
-        uci_white = game % 2 == 0
-        players = [uci, xboard] if uci_white else [xboard, uci]
-        try:
-            score, reason = play_game(players, opening, args.base, args.inc, counts)
-        except EngineGone:
-            score, reason = 0.5, "an engine went away between games"
-        own = score if uci_white else 1.0 - score
-        wins, draws, losses = wins + (own == 1.0), draws + (own == 0.5), losses + (own == 0.0)
-        print(
-            "game %2d  chess-uci %s  %s  %s"
-            % (game + 1, "white" if uci_white else "black", {1.0: "1-0", 0.5: "1/2", 0.0: "0-1"}[score], reason),
-            flush=True,
-        )
-        for player in (uci, xboard):
-            if player.engine.process.poll() is not None:
-                player.close()
-                if player is uci:
-                    uci = None
-                else:
-                    xboard = None
-    for player in (uci, xboard):
-        if player is not None:
-            player.close()
+    thrown = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.concurrency) as pool:
+        futures = [pool.submit(run_game, g, args, options, lock, logfile) for g in range(args.games)]
+        for future in concurrent.futures.as_completed(futures):
+            game, uci_white, own, score, reason, game_counts, stats, final = future.result()
+            wins, draws, losses = wins + (own == 1.0), draws + (own == 0.5), losses + (own == 0.0)
+            for label in counts:
+                for key in counts[label]:
+                    counts[label][key] += game_counts[label][key]
+                if label in stats:
+                    least[label] = min(least[label], stats[label]["least"])
+                    spent[label] += stats[label]["spent"]
+            note = ""
+            if reason == "threefold repetition" and final is not None:
+                note = "  (chess-uci's score %+.2f)" % (final / 100.0)
+                if final >= WON_SCORE:
+                    thrown.append(game + 1)
+            print(
+                "game %2d  chess-uci %s  %s  %s%s"
+                % (
+                    game + 1,
+                    "white" if uci_white else "black",
+                    {1.0: "1-0", 0.5: "1/2", 0.0: "0-1"}[score],
+                    reason,
+                    note,
+                ),
+                flush=True,
+            )
+    games = wins + draws + losses
+    fraction = (wins + 0.5 * draws) / games if games else 0.0
     print("chess-uci: %d wins, %d draws, %d losses" % (wins, draws, losses))
+    print("chess-uci: score %.1f / %d = %.1f %%, Elo estimate %+.0f" % (wins + 0.5 * draws, games, 100 * fraction, elo(fraction)))
     for label, c in counts.items():
         print("%s: %d illegal moves, %d crashes, %d time forfeits" % (label, c["illegal"], c["crashes"], c["forfeits"]))
+    for label, value in least.items():
+        if value != float("inf"):
+            print("%s: least time left after a move %.3f s" % (label, value))
+    for label, shares in spent.items():
+        if shares:
+            shares.sort()
+            print(
+                "%s: share of its remaining time per move: mean %.1f %%, median %.1f %%, largest %.1f %%"
+                % (label, 100 * sum(shares) / len(shares), 100 * shares[len(shares) // 2], 100 * shares[-1])
+            )
+    print(
+        "chess-uci: repetition draws at a score of %+.1f or better: %d%s"
+        % (WON_SCORE / 100.0, len(thrown), (" (games %s)" % ", ".join(map(str, sorted(thrown)))) if thrown else "")
+    )
 
 
 if __name__ == "__main__":

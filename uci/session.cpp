@@ -148,6 +148,7 @@ void Session::Start() {
   ResetProgramState();
   SetLevel();
   ClearGameHistory();
+  StopGamePositionTest();
   frontEnd = FrontEndOptions{};
   debug = false;
   ForgetSearch();
@@ -399,8 +400,10 @@ void Session::Search(const GoRequest& request) {
       if (!request.searchMoves.empty()) RestrictRootMoves(request.searchMoves);
       if (frontEnd.gameHistory) {
         SetGameHistory(current.history.data(), int(current.history.size()));
+        StartGamePositionTest(current.positions);
       } else {
         ClearGameHistory();
+        StopGamePositionTest();
       }
       const bool single = RootCount == 1;
       StartReports(device, out);
@@ -408,6 +411,7 @@ void Session::Search(const GoRequest& request) {
       ComputerMove();
       StopReports();
       ClearGameHistory();
+      StopGamePositionTest();
       const Move played = GameRecord[RecordPos - 1].move;
       best = MoveText(played);
       // One move to play: the engine does not search; its score stands.
@@ -422,6 +426,7 @@ void Session::Search(const GoRequest& request) {
     // RootOrder, which the search keeps consistent at every moment.
     StopReports();
     ClearGameHistory();
+    StopGamePositionTest();
     Refuse("the engine ended its search; the best move so far is played and the search forgotten");
     ForgetSearch();
     if (searching && RootCount > 0) best = MoveText(RootMoves[RootOrder[0]]);
@@ -531,6 +536,7 @@ void Session::Run() {
   }
   StopReports();
   ClearGameHistory();
+  StopGamePositionTest();
   platform::Activate(previous);
 }
 

@@ -35,11 +35,13 @@ void ResetHistory() {
   historyTable = {};
   gameHistory = {};
   ClearGameHistory();
+  gamePositionTest = nullptr;
 }
 
 // Walks back over the reversible moves of both sides, looking for the two
 // pieces that last moved returning to squares they occupied before.
 bool repeat() {
+  if (gamePositionTest != nullptr && gamePositionTest()) return true;
   const int n = ply;
   const HistoryEntry last = EntryAt(n - 1);
   if (last.origin == 0) return false;

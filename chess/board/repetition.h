@@ -46,7 +46,12 @@ void ClearGameHistory();
 // Every entry empty and no game history: the state at start.
 void ResetHistory();
 
-// True when the current path has led back to a position already on it.
+// A further test of a front end that knows the game's positions: true when
+// the position on the board is one of them. Null in the program.
+inline bool (*gamePositionTest)() = nullptr;
+
+// True when the current path has led back to a position already on it (or,
+// with gamePositionTest, to a position of the game).
 bool repeat();
 
 }  // namespace chess

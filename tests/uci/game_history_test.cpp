@@ -32,23 +32,27 @@ TEST(UciGameHistory, AheadTheEngineLeavesARepetitionBehindItTakesIt) {
   struct Case {
     const char* what;
     const char* fen;
-    const char* moves;  // back at the start: the first move repeats a position
-    const char* repeating;
+    const char* moves;      // the game since the position
+    const char* repeating;  // the move back to a position of the game
+    bool ahead;
   };
   const Case cases[] = {
-      {"a queen ahead", "4k3/8/8/8/8/8/3Q4/4K3 w - - 0 1", "d2f4 e8d7 f4d2 d7e8", "d2f4"},
-      {"a queen behind", "3qk3/8/8/8/8/8/8/4K3 w - - 0 1", "e1f2 e8f8 f2e1 f8e8", "e1f2"},
+      // Back at the start: the queen's first move of the cycle repeats the
+      // position after it.
+      {"a queen ahead", "4k3/8/8/8/8/8/3Q4/4K3 w - - 0 1", "d2f4 e8d7 f4d2 d7e8", "d2f4", true},
+      {"a queen behind", "3qk3/8/8/8/8/8/8/4K3 w - - 0 1", "e1f2 e8f8 f2e1 f8e8", "e1f2", false},
+      // Three pieces in turn (from a match game): a2-a3 gives the position
+      // after the game's a4-a3 again.
+      {"a cycle of three pieces", "7k/4Nppp/5n2/8/r3p3/4BPKP/8/8 b - - 0 1",
+       "f6h5 g3g4 h5f6 g4g3 a4a3 g3f2 a3a2 f2g3 f6h5 g3g4 h5f6 g4g3", "a2a3", true},
   };
   for (const Case& c : cases) {
-    const std::string fen = std::string("position fen ") + c.fen;
-    const std::string game = fen + " moves " + c.moves;
-    // The first move of the cycle is the engine's choice in the position.
-    EXPECT_EQ(Search(fen, true).move, c.repeating) << c.what;
+    const std::string game = std::string("position fen ") + c.fen + " moves " + c.moves;
     const Outcome without = Search(game, false);
     const Outcome with = Search(game, true);
+    // Without the game, the engine repeats.
     EXPECT_EQ(without.move, c.repeating) << c.what;
-    const bool ahead = without.score.rfind("cp ", 0) == 0 && std::stoi(without.score.substr(3)) > 0;
-    if (ahead) {
+    if (c.ahead) {
       EXPECT_NE(with.move, c.repeating) << c.what;
     } else {
       EXPECT_EQ(with.move, c.repeating) << c.what;
