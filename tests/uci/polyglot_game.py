@@ -36,7 +36,13 @@ def main():
             % (work, engine, log)
         )
     process = subprocess.Popen(
-        [adapter, ini], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, bufsize=1
+        [adapter, ini],
+        cwd=work,
+        stdin=subprocess.PIPE,
+        stdout=subprocess.PIPE,
+        stderr=subprocess.STDOUT,
+        text=True,
+        bufsize=1,
     )
     lines = queue.Queue()
 
