@@ -25,6 +25,7 @@ const chess = {
   paletteKnown: false,
   running: false,
   db: null,
+  storageNote: "",
   files: new Map(),
   outbox: [],
   audio: null,
@@ -43,9 +44,13 @@ function startChess() {
   chess.shownSeq = 0;
   chess.worker = new Worker("chess_worker.js");
   chess.worker.onmessage = (event) => chessMessage(event.data);
+  chess.worker.onerror = (event) => {
+    chess.running = false;
+    chessStatus("chess ist abgebrochen: " + event.message);
+  };
   chess.worker.postMessage({ buffer: chess.channel.buffer, files: [...chess.files], data: PictureFiles });
   chess.running = true;
-  chessStatus("");
+  chessStatus(chess.storageNote);
 }
 
 function chessMessage(message) {
@@ -64,12 +69,12 @@ function chessMessage(message) {
       break;
     case "file":
       chess.files.set(message.name, message.bytes);
-      Drive.store(chess.db, message.name, message.bytes);
+      if (chess.db) Drive.store(chess.db, message.name, message.bytes);
       listFiles();
       break;
     case "removed":
       chess.files.delete(message.name);
-      Drive.remove(chess.db, message.name);
+      if (chess.db) Drive.remove(chess.db, message.name);
       listFiles();
       break;
     case "received":
@@ -180,7 +185,7 @@ async function upload(file) {
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
   chess.files.set(name, bytes);
-  await Drive.store(chess.db, name, bytes);
+  if (chess.db) await Drive.store(chess.db, name, bytes);
   listFiles();
   chess.outbox.push({ name, bytes });
   sendMail();
@@ -212,6 +217,10 @@ function startEndgamebase() {
       endgame.worker.terminate();
       endgameStatus("endgamebase ist beendet; eine Taste startet es neu.");
     }
+  };
+  endgame.worker.onerror = (event) => {
+    endgame.running = false;
+    endgameStatus("endgamebase ist abgebrochen: " + event.message);
   };
   endgame.worker.postMessage({ buffer: endgame.channel.buffer, data: TableFiles });
   endgame.running = true;
@@ -256,8 +265,14 @@ async function start() {
       "Cross-Origin-Embedder-Policy: require-corp (make serve sendet sie).");
     return;
   }
-  chess.db = await Drive.open();
-  chess.files = await Drive.load(chess.db);
+  try {
+    chess.db = await Drive.open();
+    chess.files = await Drive.load(chess.db);
+  } catch (error) {
+    // Without the storage drive A: lasts as long as the page.
+    chess.db = null;
+    chess.storageNote = "Laufwerk A: wird nicht gespeichert: " + error;
+  }
   listFiles();
   document.addEventListener("keydown", (event) => {
     if (!$("chess-view").hidden) chessKey(event);
