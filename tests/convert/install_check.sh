@@ -14,7 +14,8 @@ for file in bin/chess bin/endgamebase bin/pos2fen bin/fen2pos bin/gam2pgn bin/pg
     share/doschess/pset.dat share/doschess/logo.dat share/doschess/kbk_m_w.dat share/doschess/kbk_m_s.dat \
     share/doschess/kbk_c_w.dat share/doschess/kbk_c_s.dat share/doschess/kdk_w.dat share/doschess/kdk_s.dat \
     share/doschess/ktk_w.dat share/doschess/ktk_s.dat share/doc/doschess/README.md \
-    share/man/man6/chess.6 share/man/man6/endgamebase.6 share/man/man6/pos2fen.6; do
+    share/man/man6/chess.6 share/man/man6/endgamebase.6 share/man/man6/pos2fen.6 share/man/man6/fen2pos.6 \
+    share/man/man6/chess-uci.6 share/man/man6/perft.6; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 PATH=$prefix/bin:$PATH
