@@ -29,20 +29,27 @@ cleanup() {
 trap cleanup EXIT
 cd "$work" || exit 1
 
-Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp 3>display.txt >xvfb.log 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s display.txt ] && break
-  sleep 0.1
-done
-[ -s display.txt ] || fail "Xvfb did not start: $(cat xvfb.log)"
-export DISPLAY=":$(head -n 1 display.txt)"
+# A server of its own for each run: a second client on the same server now
+# and then ends with an X error of SDL's while its window closes.
+start_xvfb() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -f display.txt
+  Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp 3>display.txt >xvfb.log 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do
+    [ -s display.txt ] && break
+    sleep 0.1
+  done
+  [ -s display.txt ] || fail "Xvfb did not start: $(cat xvfb.log)"
+  export DISPLAY=":$(head -n 1 display.txt)"
+}
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # Sound devices that do not exist, on every driver SDL may pick; without
 # sound libraries at all the result is the same.
 for audio in "" alsa pulseaudio; do
+  start_xvfb
   SDL_AUDIODRIVER=$audio AUDIODEV=/dev/no-such-sound-device ALSA_CARD=99 "$bin/chess" >chess.log 2>&1 &
   chess=$!
   window=$(timeout 30 xdotool search --sync --name '^chess$' 2>/dev/null | head -n 1)
