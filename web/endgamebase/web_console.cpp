@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include "keybytes.h"
+
 // The worker script (endgamebase_worker.js) provides self.terminalPage.
 EM_JS(int, PageTakeInput, (char* bytes, int capacity, double timeoutMs),
       { return self.terminalPage.takeInput(HEAPU8.subarray(bytes, bytes + capacity), timeoutMs); });
@@ -17,11 +19,11 @@ namespace {
 constexpr char ControlC = '\x03';
 constexpr char ControlD = '\x04';
 constexpr char ControlU = '\x15';
-constexpr char Escape = '\x1b';
 constexpr double ForeverMs = -1;
 // The rest of an escape sequence follows within this time.
 constexpr double SequenceMs = 30;
 constexpr std::size_t FlushSize = 4096;
+constexpr std::size_t MaxTypedLine = 4096;
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -51,12 +53,23 @@ void WidgetInput::Echo(std::string_view text) {
   echo_.write(text.data(), static_cast<std::streamsize>(text.size())).flush();
 }
 
+int WidgetInput::PeekByte(double timeoutMs) {
+  return ByteWithin(timeoutMs) ? static_cast<unsigned char>(pending_.front()) : -1;
+}
+
+void WidgetInput::TakeRest(char first, std::string* into) {
+  TakeRestOfKey(
+      static_cast<unsigned char>(first), [this] { return PeekByte(SequenceMs); },
+      [this, into] {
+        if (into != nullptr) into->push_back(pending_.front());
+        pending_.erase(0, 1);
+      });
+}
+
 std::optional<char> WidgetInput::ReadKey() {
+  // A UTF-8 character or a function key's sequence is one key.
   const char key = NextByte();
-  // The rest of a function key's sequence belongs to the same key.
-  if (key == Escape) {
-    while (ByteWithin(SequenceMs)) pending_.clear();
-  }
+  TakeRest(key);
   return key;
 }
 
@@ -65,7 +78,10 @@ std::optional<std::string> WidgetInput::ReadLine() {
   for (;;) {
     const char c = NextByte();
     if (c == '\r' || c == '\n') {
+      // A pasted CR LF is one line end.
+      if (c == '\r' && PeekByte(0) == '\n') pending_.erase(0, 1);
       Echo("\n");
+      if (line.size() > kLineCapacity) line.resize(kLineCapacity);
       return line;
     }
     if (c == ControlD && line.empty()) return std::nullopt;
@@ -76,16 +92,20 @@ std::optional<std::string> WidgetInput::ReadLine() {
       Echo("\b \b");
     } else if (c == ControlU) {
       // Erases the line typed so far (each character one column).
-      for (std::size_t i = 0; i < line.size(); ++i) {
-        if (!IsContinuation(line[i])) Echo("\b \b");
+      for (const char byte : line) {
+        if (!IsContinuation(byte)) Echo("\b \b");
       }
       line.clear();
     } else if (c == Escape) {
       // Cursor and function keys do not edit the line.
-      while (ByteWithin(SequenceMs)) pending_.clear();
-    } else if (static_cast<unsigned char>(c) >= 0x20) {
-      line.push_back(c);
-      Echo(std::string_view(&c, 1));
+      TakeRest(c);
+    } else if (static_cast<unsigned char>(c) >= 0x20 && line.size() < MaxTypedLine) {
+      // Typed as far as a terminal's line buffer takes; the program keeps the
+      // first kLineCapacity bytes.
+      std::string character(1, c);
+      TakeRest(c, &character);
+      line += character;
+      Echo(character);
     }
   }
 }

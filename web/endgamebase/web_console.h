@@ -26,6 +26,11 @@ class WidgetInput : public InputSource {
   char NextByte();
   // Whether a byte arrives within timeoutMs.
   bool ByteWithin(double timeoutMs);
+  // The next byte without taking it, or -1 when none arrives within timeoutMs.
+  int PeekByte(double timeoutMs);
+  // Takes the rest of the key that starts with first (a UTF-8 character, an
+  // escape sequence), appending it to into when given.
+  void TakeRest(char first, std::string* into = nullptr);
   void Echo(std::string_view text);
 
   std::ostream& echo_;
