@@ -44,12 +44,20 @@ bool LargeEnough(int columns, int rows) {
   return (columns == 0 && rows == 0) || (columns >= TextColumns && rows >= TextRows);
 }
 
+// What is wrong with descriptors that are no terminal, for the message.
+std::string NoTerminalReason(bool inputIsTerminal, bool outputIsTerminal) {
+  if (!inputIsTerminal && !outputIsTerminal) return "; standard input and output are redirected";
+  return inputIsTerminal ? "; standard output is redirected" : "; standard input is redirected";
+}
+
 }  // namespace
 
 TerminalDevice::~TerminalDevice() { Restore(); }
 
 void TerminalDevice::Start(int inputFd, int outputFd) {
-  if (!isatty(inputFd) || !isatty(outputFd)) EndProgramWithMessage(TooSmallText);
+  const bool inputIsTerminal = isatty(inputFd) != 0, outputIsTerminal = isatty(outputFd) != 0;
+  if (!inputIsTerminal || !outputIsTerminal)
+    EndProgramWithMessage(std::string(TooSmallText) + NoTerminalReason(inputIsTerminal, outputIsTerminal));
   int columns = 0, rows = 0;
   TerminalSize(outputFd, columns, rows);
   if (!LargeEnough(columns, rows)) {

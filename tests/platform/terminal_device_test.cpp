@@ -149,17 +149,32 @@ TEST_F(TerminalDeviceTest, RefusesATerminalSmallerThan80By30) {
             "chess needs a terminal of at least 80 x 30; this one has 70 x 24\n");
   EXPECT_EQ(pty.Shown(), "");
 
+  // Descriptors that are no terminal: the message says which.
+  PseudoTerminal large(80, 30);
+  ASSERT_TRUE(large.Ready());
   const int notATerminal = open("/dev/null", O_RDWR);
-  ::testing::internal::CaptureStderr();
-  status = -1;
-  try {
-    device.Start(notATerminal, notATerminal);
-  } catch (const ProgramExit& exit) {
-    status = exit.status;
+  struct Case {
+    int input, output;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {notATerminal, notATerminal, "standard input and output are redirected"},
+      {notATerminal, large.terminal, "standard input is redirected"},
+      {large.terminal, notATerminal, "standard output is redirected"},
+  };
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();
+    status = -1;
+    try {
+      device.Start(c.input, c.output);
+    } catch (const ProgramExit& exit) {
+      status = exit.status;
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              std::string("chess needs a terminal of at least 80 x 30; ") + c.reason + "\n");
   }
   close(notATerminal);
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "chess needs a terminal of at least 80 x 30\n");
 }
 
 }  // namespace
