@@ -16,7 +16,8 @@ either side had left after a move, the share of its remaining time
 chess-uci spent per move, the games drawn by repetition while chess-uci's
 own last score was +1.5 or better, and an Elo estimate from the score.
 --concurrency runs that many games at once (at most 4), each with its own
-engine processes.
+engine processes. --uci-opponent plays a UCI engine instead of the xboard
+one (it keeps the label "xboard" in the summary).
 """
 
 import argparse
@@ -50,6 +51,8 @@ MAX_PLIES = 400
 # Time a reply may take beyond the clock before it counts as lost on time.
 GRACE = 0.0
 MAX_CONCURRENCY = 4
+CASTLING_WHITE = {"O-O": "e1g1", "O-O-O": "e1c1"}
+CASTLING_BLACK = {"O-O": "e8g8", "O-O-O": "e8c8"}
 # chess-uci's own score (centipawns) at or above which a repetition draw
 # counts as a won game thrown away.
 WON_SCORE = 150
@@ -201,11 +204,16 @@ class XboardPlayer:
         self.engine.send("time %d" % max(0, own * 100))
         self.engine.send("otim %d" % max(0, other * 100))
         self.engine.send("go")
-        return lambda timeout: self.parse(self.engine.expect(lambda l: l.startswith("move "), timeout))
+        castle = CASTLING_WHITE if white else CASTLING_BLACK
+        return lambda timeout: self.parse(self.engine.expect(lambda l: l.startswith("move "), timeout), castle)
 
     @staticmethod
-    def parse(line):
-        return None if line is None else line.split()[1]
+    def parse(line, castle):
+        if line is None:
+            return None
+        move = line.split()[1]
+        # Some engines write castling as in SAN.
+        return castle.get(move.replace("0", "O"), move)
 
     def stop_thinking(self):
         # After its move the engine would go on playing its side: back to force.
@@ -292,7 +300,10 @@ def run_game(game, args, options, lock, logfile):
     try:
         uci = UciPlayer(args.uci, log, options)
         uci.label = "chess-uci"
-        xboard = XboardPlayer(args.xboard, log, args.base, args.inc)
+        if args.uci_opponent:
+            xboard = UciPlayer(args.uci_opponent, log, [])
+        else:
+            xboard = XboardPlayer(args.xboard, log, args.base, args.inc)
         xboard.label = "xboard"
         players = [uci, xboard] if uci_white else [xboard, uci]
         score, reason = play_game(players, opening, args.base, args.inc, counts, stats)
@@ -318,6 +329,7 @@ def main():
     parser.add_argument("--games", type=int, default=20)
     parser.add_argument("--base", type=float, default=10.0, help="seconds per game and side")
     parser.add_argument("--inc", type=float, default=0.1, help="seconds added per move")
+    parser.add_argument("--uci-opponent", help="command line of a UCI opponent instead of the xboard engine")
     parser.add_argument("--option", action="append", default=[], help="NAME=VALUE for chess-uci")
     parser.add_argument("--concurrency", type=int, default=1, help="games at once (1 to %d)" % MAX_CONCURRENCY)
     parser.add_argument("--log", help="file for the whole conversation")

@@ -101,7 +101,12 @@ void UciDevice::HandleLine(const std::string& line) {
     }
   } else if (!command.empty()) {
     deferred.push_back(line);
-    if (command == "go") closed = true;
+    // A new search before a stop: this one ends first, or an infinite one
+    // would never see the stop that comes behind it.
+    if (command == "go") {
+      stopRequested = true;
+      closed = true;
+    }
   }
 }
 

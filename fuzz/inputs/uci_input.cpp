@@ -47,7 +47,8 @@ std::string Lower(std::string_view text) {
 }
 
 // Whether a line may stay: no deep perft, no level above 2, a selective depth
-// of 1 to 4, and at most MaxGoLines searches in all.
+// of 1 to 4, a bench of depth 1 or 2 only, and at most MaxGoLines searches
+// in all.
 bool Allowed(std::string_view line, int& goLines) {
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
     line.remove_suffix(1);
@@ -58,6 +59,8 @@ bool Allowed(std::string_view line, int& goLines) {
       return false;
   }
   if (words[0] == "go" && ++goLines > MaxGoLines) return false;
+  // The benchmark searches at level 9 whatever the settings.
+  if (words[0] == "bench" && !(words.size() == 2 && InRange(words[1], 1, 2))) return false;
   if (words[0] == "setoption") {
     const std::string lower = Lower(line);
     if (lower.find("level") != std::string::npos) {

@@ -26,6 +26,13 @@ TEST(UciCommands, EveryStopBelongsToTheSearchItFollows) {
                                                 {"quit", 500}});
   ASSERT_EQ(Count(lines, "bestmove "), 2);
   EXPECT_EQ(lines.back(), "readyok");
+
+  // A go without a stop before it ends the infinite search, and its own stop
+  // then ends it.
+  const std::vector<std::string> again = Lines(
+      {{"position startpos"}, {"go infinite"}, {"go infinite", 200}, {"stop", 200}, {"isready"}, {"quit"}});
+  EXPECT_EQ(Count(again, "bestmove "), 2);
+  EXPECT_EQ(again.back(), "readyok");
 }
 
 TEST(UciCommands, PonderhitStartsTheClockOfAPonderSearch) {
