@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/piecesets.h"
 #include "board/position.h"
 
 namespace chess {
@@ -157,41 +158,33 @@ void KingTerms(int square, uint8_t colour, const SideTotals& enemy, SideTotals& 
 
 }  // namespace
 
-// One scan of the board file by file (a to h, rank 1 upward within a file)
-// does the pawns, knights and bishops and notes the other pieces in the same
-// order; their terms then run on that list, once the pawn counts are
-// complete.
+// The pieces are taken from the tracked piece sets: pawns, knights and
+// bishops first, then rooks, queens and kings, once the pawn counts are
+// complete. Every term but the queen's is a sum, whatever the order; the
+// queen noted is the last in a scan file by file (a to h, rank 1 upward).
 int16_t Evaluate() {
   std::array<SideTotals, 2> sides{};
-  std::array<int16_t, 64> pieces;
-  int pieceCount = 0;
 
-  for (int file = 1; file <= 8; ++file) {
-    for (int square = 20 + file; square <= 90 + file; square += 10) {
-      const SquareContent content = board[square];
-      if (content.colour > Black) continue;
-      SideTotals& side = sides[content.colour];
-      const SquareTerms& terms = squareTerms[content.colour][square];
-      switch (content.kind) {
-        case Pawn: {
-          ++side.pawnsOnFile[file];
-          side.pawnScore += terms.pawn;
-          const int ahead = square + (content.colour == White ? 10 : -10);
-          if (terms.pawnMayBeBlocked && board[ahead].colour == content.colour) side.pawnScore -= 20;
-          break;
-        }
-        case Knight:
-          side.knightScore += terms.knight.score;
-          side.undeveloped += terms.knight.undeveloped;
-          break;
-        case Bishop:
-          side.bishopScore += terms.bishop.score;
-          side.undeveloped += terms.bishop.undeveloped;
-          break;
-        default:
-          pieces[pieceCount++] = int16_t(square);
-          break;
-      }
+  for (uint8_t colour = White; colour <= Black; ++colour) {
+    SideTotals& side = sides[colour];
+    const auto& kinds = pieceSets.byKind[colour];
+    const auto& terms = squareTerms[colour];
+    const int forward = colour == White ? 10 : -10;
+    for (SquareSet pawns = kinds[Pawn]; pawns != 0;) {
+      const int square = TakeLowestSquare(pawns);
+      ++side.pawnsOnFile[FileOf(int16_t(square))];
+      side.pawnScore += terms[square].pawn;
+      if (terms[square].pawnMayBeBlocked && board[square + forward].colour == colour) side.pawnScore -= 20;
+    }
+    for (SquareSet knights = kinds[Knight]; knights != 0;) {
+      const MinorTerms& knight = terms[TakeLowestSquare(knights)].knight;
+      side.knightScore += knight.score;
+      side.undeveloped += knight.undeveloped;
+    }
+    for (SquareSet bishops = kinds[Bishop]; bishops != 0;) {
+      const MinorTerms& bishop = terms[TakeLowestSquare(bishops)].bishop;
+      side.bishopScore += bishop.score;
+      side.undeveloped += bishop.undeveloped;
     }
   }
   // Doubled pawns, and doubled pawns without a neighbour.
@@ -202,23 +195,17 @@ int16_t Evaluate() {
       if (side.pawnsOnFile[file - 1] == 0 && side.pawnsOnFile[file + 1] == 0) side.pawnScore -= 35;
     }
   }
-  for (int i = 0; i < pieceCount; ++i) {
-    const int square = pieces[i];
-    const SquareContent content = board[square];
-    SideTotals& side = sides[content.colour];
-    const SideTotals& enemy = sides[1 - content.colour];
-    switch (content.kind) {
-      case Rook:
-        RookTerms(square, enemy, side);
-        break;
-      case Queen:
+  for (uint8_t colour = White; colour <= Black; ++colour) {
+    SideTotals& side = sides[colour];
+    const SideTotals& enemy = sides[1 - colour];
+    const auto& kinds = pieceSets.byKind[colour];
+    for (SquareSet rooks = kinds[Rook]; rooks != 0;) RookTerms(TakeLowestSquare(rooks), enemy, side);
+    for (SquareSet kings = kinds[King]; kings != 0;) KingTerms(TakeLowestSquare(kings), colour, enemy, side);
+    for (SquareSet queens = kinds[Queen]; queens != 0;) {
+      const int square = TakeLowestSquare(queens);
+      if (side.queenSquare == 0 || FileOf(int16_t(square)) >= FileOf(int16_t(side.queenSquare))) {
         side.queenSquare = square;
-        break;
-      case King:
-        KingTerms(square, content.colour, enemy, side);
-        break;
-      default:
-        break;
+      }
     }
   }
   // Queen out before the minor pieces.

@@ -5,7 +5,8 @@
 
 namespace chess {
 
-// Positional score from the side to move's view (pawn = 100).
+// Positional score from the side to move's view (pawn = 100). Finds the
+// pieces in the tracked piece sets, which must describe the board.
 int16_t Evaluate();
 
 }  // namespace chess
