@@ -1,6 +1,7 @@
 #include "perft.h"
 
 #include <array>
+#include <bit>
 
 #include "board/attacksets.h"
 #include "board/makemove.h"
@@ -19,30 +20,22 @@ bool KingsSideBySide() {
   return false;
 }
 
-// Squares of the side to move's pieces that stand first on a line from its
-// king with an opposing slider of that line behind them: only moving one of
-// them can open a line onto the king.
-struct Pins {
-  std::array<uint64_t, 2> bits{};
-  void Add(int square) { bits[square >> 6] |= uint64_t(1) << (square & 63); }
-  bool Has(int square) const { return (bits[square >> 6] >> (square & 63)) & 1; }
-};
-
-Pins FindPins(int king, uint8_t side) {
-  Pins pins;
-  for (int d = 8; d < 16; ++d) {
-    const int step = directions[d];
-    int square = king + step;
-    while (board[square].kind == Empty) square += step;
-    if (board[square].colour != side) continue;
-    int behind = square + step;
-    while (board[behind].kind == Empty) behind += step;
-    const SquareContent slider = board[behind];
-    const uint8_t lineKind = d < 12 ? Bishop : Rook;
-    if (slider.colour != side && slider.colour != NoColour &&
-        (slider.kind == lineKind || slider.kind == Queen)) {
-      pins.Add(square);
-    }
+// Squares of the side to move's pieces that stand alone between its king and
+// an opposing slider of that line: only moving one of them can open a line
+// onto the king.
+SquareSet FindPins(int king, uint8_t side) {
+  const uint8_t enemy = 1 - side;
+  const ReachMasks& reach = reachMasks[bitOfSquare[king]];
+  const auto& kinds = pieceSets.byKind[enemy];
+  SquareSet sliders =
+      (reach.diagonal & (kinds[Bishop] | kinds[Queen])) | (reach.line & (kinds[Rook] | kinds[Queen]));
+  const SquareSet occupied = Occupied();
+  const auto& paths = between[bitOfSquare[king]];
+  SquareSet pins = 0;
+  while (sliders != 0) {
+    const SquareSet blockers = paths[std::countr_zero(sliders)] & occupied;
+    if (std::has_single_bit(blockers)) pins |= blockers & pieceSets.byColour[side];
+    sliders &= sliders - 1;
   }
   return pins;
 }
@@ -64,16 +57,32 @@ bool TrackedKingCapturable() {
 // move of an unpinned piece (other than castling and en passant) cannot
 // leave the king capturable, so it is counted without being made; every
 // other move is made and tested as the opponent's generation would.
-int64_t CountLegal(const MoveList& list) {
+int64_t CountLegal(const MoveList& list, int16_t count) {
   const uint8_t side = sideToMove;
   const int king = kingSquare[side];
   const bool attacked = AttackedBySets(king, sideNotToMove);
-  const Pins pins = attacked ? Pins{} : FindPins(king, side);
-  int64_t total = 0;
+  const SquareSet pins = attacked ? 0 : FindPins(king, side);
   UndoRecord undo;
+  if (!attacked && pins == 0) {
+    // Only en passant and castling can be illegal; the generator puts them
+    // first in the forcing and the quiet section.
+    int64_t total = count;
+    const auto test = [&](const Move& move) {
+      MakeMove(move, undo);
+      if (TrackedKingCapturable()) --total;
+      UnmakeMove(move, undo);
+    };
+    for (int i = 0; list[i].from != 0 && list[i].type == EnPassant; ++i) test(list[i]);
+    for (int i = QuietStart; list[i].from != 0 && (list[i].type == CastleShort || list[i].type == CastleLong);
+         --i) {
+      test(list[i]);
+    }
+    return total;
+  }
+  int64_t total = 0;
   ForEachMove(list, [&](const Move& move) {
     const bool special = move.type == EnPassant || move.type == CastleShort || move.type == CastleLong;
-    if (!attacked && !special && !pins.Has(move.from)) {
+    if (!attacked && !special && (pins & SetOf(move.from)) == 0) {
       ++total;
       return;
     }
@@ -102,7 +111,7 @@ int64_t Leaves(int depth) {
   int16_t kingMoves = 0;
   GenerateTrackedMoves(list, count, kingMoves);
   if (count == KingCaptureCount) return -1;
-  if (depth == 1) return CountLegal(list);
+  if (depth == 1) return CountLegal(list, count);
   int64_t total = 0;
   UndoRecord undo;
   ForEachMove(list, [&](const Move& move) {
