@@ -51,13 +51,13 @@ TEST(IsAttacked, CasesOfEveryAttacker) {
   };
   for (const auto& c : cases) {
     Load(c.fen);
-    EXPECT_EQ(IsAttacked(Sq(c.square), c.colour), c.attacked) << c.fen << " " << c.square;
+    EXPECT_EQ(IsAttacked(Square(c.square), c.colour), c.attacked) << c.fen << " " << c.square;
   }
 }
 
 TEST(IsAttacked, ColourWithoutPawnTest) {
   Load("4k3/8/8/8/4P3/8/8/4K3 w - -");
-  EXPECT_FALSE(IsAttacked(Sq("d5"), NoColour));
+  EXPECT_FALSE(IsAttacked(Square("d5"), NoColour));
 }
 
 // The piece sets taken from the board list each colour's squares in board

@@ -11,8 +11,11 @@
 #include "board/movelist.h"
 #include "board/position.h"
 #include "fen.h"
+#include "support/chess_test_support.h"
 
 namespace chess::test {
+
+using namespace chess::testsupport;
 
 inline void Load(const std::string& fen) {
   std::string error;
@@ -35,13 +38,5 @@ inline std::vector<Move> Walk(const MoveList& list) {
   for (const int16_t i : AllMoves(list)) moves.push_back(list[i]);
   return moves;
 }
-
-inline int16_t Sq(const char* text) { return SquareFromText(text[0], text[1]); }
-
-inline bool SameMove(const Move& a, const Move& b) {
-  return a.from == b.from && a.to == b.to && a.type == b.type;
-}
-
-inline Move M(const char* from, const char* to, uint8_t type = Normal) { return {Sq(from), Sq(to), type, 0}; }
 
 }  // namespace chess::test

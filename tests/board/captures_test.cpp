@@ -19,12 +19,16 @@ TEST(GenerateCaptures, CasesInListOrder) {
   const CaptureCase cases[] = {
       {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", 0, {}},
       // Promotion by capture and by advance, queen only.
-      {"4k2r/6P1/8/8/8/8/8/K7 w - -", 2, {M("g7", "h8", PromoteQueen), M("g7", "g8", PromoteQueen)}},
-      {"k7/8/8/8/8/8/1p6/2N4K b - -", 2, {M("b2", "c1", PromoteQueen), M("b2", "b1", PromoteQueen)}},
+      {"4k2r/6P1/8/8/8/8/8/K7 w - -",
+       2,
+       {MoveOf("g7", "h8", PromoteQueen), MoveOf("g7", "g8", PromoteQueen)}},
+      {"k7/8/8/8/8/8/1p6/2N4K b - -",
+       2,
+       {MoveOf("b2", "c1", PromoteQueen), MoveOf("b2", "b1", PromoteQueen)}},
       // En passant first, then the pieces in square order.
-      {"4k3/8/8/3pP3/8/8/4K3/R6r w - d6", 2, {M("e5", "d6", EnPassant), M("a1", "h1")}},
+      {"4k3/8/8/3pP3/8/8/4K3/R6r w - d6", 2, {MoveOf("e5", "d6", EnPassant), MoveOf("a1", "h1")}},
       // The king takes an undefended knight, not a defended one.
-      {"4k3/8/8/8/8/8/4n3/4K3 w - -", 1, {M("e1", "e2")}},
+      {"4k3/8/8/8/8/8/4n3/4K3 w - -", 1, {MoveOf("e1", "e2")}},
       {"4k3/8/8/8/8/5b2/4n3/4K3 w - -", 0, {}},
       // Any attack on the opposing king.
       {"4k3/8/8/8/8/8/8/4K2R w - -", 0, {}},

@@ -17,35 +17,35 @@ namespace {
 TEST(MakeMove, WhiteCastlesShort) {
   Load("r3k2r/8/8/8/8/8/8/R3K2R w KQkq -");
   UndoRecord undo;
-  MakeMove(M("e1", "g1", CastleShort), undo);
-  EXPECT_EQ(board[Sq("f1")], (SquareContent{Rook, White}));
-  EXPECT_EQ(board[Sq("h1")], emptySquare);
-  EXPECT_EQ(board[Sq("g1")], (SquareContent{King, White}));
+  MakeMove(MoveOf("e1", "g1", CastleShort), undo);
+  EXPECT_EQ(board[Square("f1")], (SquareContent{Rook, White}));
+  EXPECT_EQ(board[Square("h1")], emptySquare);
+  EXPECT_EQ(board[Square("g1")], (SquareContent{King, White}));
   EXPECT_EQ(kingSquare[White], 27);
   EXPECT_EQ(undo.moveClass, 0);
   EXPECT_EQ(HistoryAt(0).origin, 0);
   EXPECT_EQ(castlingRights[White], 3);  // re-derived only when White is to move again
-  UnmakeMove(M("e1", "g1", CastleShort), undo);
-  EXPECT_EQ(board[Sq("h1")], (SquareContent{Rook, White}));
-  EXPECT_EQ(board[Sq("e1")], (SquareContent{King, White}));
-  EXPECT_EQ(board[Sq("f1")], emptySquare);
+  UnmakeMove(MoveOf("e1", "g1", CastleShort), undo);
+  EXPECT_EQ(board[Square("h1")], (SquareContent{Rook, White}));
+  EXPECT_EQ(board[Square("e1")], (SquareContent{King, White}));
+  EXPECT_EQ(board[Square("f1")], emptySquare);
 }
 
 TEST(MakeMove, EnPassantCapture) {
   Load("4k3/8/8/4Pp2/8/8/8/4K3 w - f6");
-  ASSERT_EQ(enPassantPawn, Sq("f5"));
+  ASSERT_EQ(enPassantPawn, Square("f5"));
   const int16_t before = material;
   const State start = Snapshot();
   UndoRecord undo;
-  const Move move = M("e5", "f6", EnPassant);
+  const Move move = MoveOf("e5", "f6", EnPassant);
   MakeMove(move, undo);
-  EXPECT_EQ(board[Sq("f5")], emptySquare);
-  EXPECT_EQ(board[Sq("f6")], (SquareContent{Pawn, White}));
+  EXPECT_EQ(board[Square("f5")], emptySquare);
+  EXPECT_EQ(board[Square("f6")], (SquareContent{Pawn, White}));
   EXPECT_EQ(material, -(before + 100));
   EXPECT_EQ(undo.moveClass, 0);
   EXPECT_EQ(enPassantPawn, 0);
   UnmakeMove(move, undo);
-  EXPECT_EQ(board[Sq("f5")], (SquareContent{Pawn, Black}));
+  EXPECT_EQ(board[Square("f5")], (SquareContent{Pawn, Black}));
   EXPECT_EQ(Snapshot(), start);
 }
 
@@ -58,13 +58,13 @@ TEST(MakeMove, PromotionsAndMoveClass) {
     uint8_t moveClass;
   };
   const Case cases[] = {
-      {"3rk3/4P3/8/8/8/8/8/K7 w - -", M("e7", "d8", PromoteQueen), Queen, 500 + 800, 1},
-      {"3rk3/4P3/8/8/8/8/8/K7 w - -", M("e7", "d8", PromoteKnight), Knight, 500 + 200, 1},
-      {"3r1k2/4P3/8/8/8/8/8/K7 w - -", M("e7", "e8", PromoteQueen), Queen, 800, 0},
-      {"4k3/8/8/8/8/8/p7/4K3 b - -", M("a2", "a1", PromoteKnight), Knight, 200, 0},
-      {"4k3/8/4P3/8/8/8/8/K7 w - -", M("e6", "e7", PawnToSeventh), Pawn, 0, 5},
-      {"4k3/8/8/8/8/4p3/8/K7 b - -", M("e3", "e2", PawnToSeventh), Pawn, 0, 5},
-      {"4k3/8/8/8/8/8/8/K3R2q w - -", M("e1", "h1"), Rook, 900, 1},
+      {"3rk3/4P3/8/8/8/8/8/K7 w - -", MoveOf("e7", "d8", PromoteQueen), Queen, 500 + 800, 1},
+      {"3rk3/4P3/8/8/8/8/8/K7 w - -", MoveOf("e7", "d8", PromoteKnight), Knight, 500 + 200, 1},
+      {"3r1k2/4P3/8/8/8/8/8/K7 w - -", MoveOf("e7", "e8", PromoteQueen), Queen, 800, 0},
+      {"4k3/8/8/8/8/8/p7/4K3 b - -", MoveOf("a2", "a1", PromoteKnight), Knight, 200, 0},
+      {"4k3/8/4P3/8/8/8/8/K7 w - -", MoveOf("e6", "e7", PawnToSeventh), Pawn, 0, 5},
+      {"4k3/8/8/8/8/4p3/8/K7 b - -", MoveOf("e3", "e2", PawnToSeventh), Pawn, 0, 5},
+      {"4k3/8/8/8/8/8/8/K3R2q w - -", MoveOf("e1", "h1"), Rook, 900, 1},
   };
   for (const auto& c : cases) {
     Load(c.fen);
@@ -83,18 +83,18 @@ TEST(MakeMove, CastlingRightsAreRederivedForTheSideToMove) {
   Load("r3k2r/8/8/8/8/8/8/R3K2R w KQkq -");
   UndoRecord first;
   UndoRecord second;
-  MakeMove(M("e1", "f1"), first);
+  MakeMove(MoveOf("e1", "f1"), first);
   EXPECT_EQ(castlingRights[White], 3);
-  MakeMove(M("a8", "b8"), second);
+  MakeMove(MoveOf("a8", "b8"), second);
   EXPECT_EQ(castlingRights[White], 0);
   EXPECT_EQ(castlingRights[Black], 3);
 
   // Capturing the rook on h8 clears Black's bit 0 in the same move.
   Load("r3k2r/8/8/8/8/8/8/R3K2R w KQkq -");
-  MakeMove(M("h1", "h8"), first);
+  MakeMove(MoveOf("h1", "h8"), first);
   EXPECT_EQ(castlingRights[Black], 2);
   EXPECT_EQ(castlingRights[White], 3);
-  MakeMove(M("a8", "a1"), second);
+  MakeMove(MoveOf("a8", "a1"), second);
   EXPECT_EQ(castlingRights[White], 0);  // a1 rook gone, h1 empty
 }
 
@@ -102,10 +102,10 @@ TEST(MakeMove, EnPassantPawnOnlyAfterDoubleStep) {
   ClearBoard();
   SetStartPosition();
   UndoRecord undo;
-  MakeMove(M("e2", "e4", DoubleStep), undo);
-  EXPECT_EQ(enPassantPawn, Sq("e4"));
+  MakeMove(MoveOf("e2", "e4", DoubleStep), undo);
+  EXPECT_EQ(enPassantPawn, Square("e4"));
   UndoRecord next;
-  MakeMove(M("g8", "f6"), next);
+  MakeMove(MoveOf("g8", "f6"), next);
   EXPECT_EQ(enPassantPawn, 0);
 }
 

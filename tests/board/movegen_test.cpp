@@ -35,7 +35,7 @@ TEST(GenerateMoves, StartPositionListInOrder) {
   for (int i = 0; i < 20; ++i) {
     const Move& m = g.list[QuietStart - i];
     const uint8_t type = expected[i][3] == '4' && expected[i][1] == '2' ? DoubleStep : Normal;
-    EXPECT_TRUE(SameMove(m, M(expected[i], expected[i] + 2, type))) << i << " " << expected[i];
+    EXPECT_TRUE(SameMove(m, MoveOf(expected[i], expected[i] + 2, type))) << i << " " << expected[i];
     EXPECT_EQ(m.tried, 0);
   }
 }
@@ -51,27 +51,31 @@ struct SectionCase {
 TEST(GenerateMoves, SectionsAndTypes) {
   const SectionCase cases[] = {
       // En passant comes first of all.
-      {"4k3/8/8/4Pp2/8/8/8/4K3 w - f6", {M("e5", "f6", EnPassant)}, {}},
+      {"4k3/8/8/4Pp2/8/8/8/4K3 w - f6", {MoveOf("e5", "f6", EnPassant)}, {}},
       // Both neighbours of the double-stepped pawn: square + 1 first.
-      {"4k3/8/8/8/3PpP2/8/8/4K3 b - d3", {M("e4", "d3", EnPassant)}, {}},
-      {"4k3/8/8/3PpP2/8/8/8/4K3 w - e6", {M("f5", "e6", EnPassant), M("d5", "e6", EnPassant)}, {}},
+      {"4k3/8/8/8/3PpP2/8/8/4K3 b - d3", {MoveOf("e4", "d3", EnPassant)}, {}},
+      {"4k3/8/8/3PpP2/8/8/8/4K3 w - e6", {MoveOf("f5", "e6", EnPassant), MoveOf("d5", "e6", EnPassant)}, {}},
       // Promotion by capture and by advance: queen forcing, knight quiet.
       {"3rk3/4P3/8/8/8/8/8/K7 w - -",
-       {M("e7", "d8", PromoteQueen)},
-       {M("a1", "b2"), M("a1", "a2"), M("a1", "b1"), M("e7", "d8", PromoteKnight)}},
+       {MoveOf("e7", "d8", PromoteQueen)},
+       {MoveOf("a1", "b2"), MoveOf("a1", "a2"), MoveOf("a1", "b1"), MoveOf("e7", "d8", PromoteKnight)}},
       {"3r3k/4P3/8/8/8/8/8/K7 w - -",
-       {M("e7", "d8", PromoteQueen), M("e7", "e8", PromoteQueen)},
-       {M("a1", "b2"), M("a1", "a2"), M("a1", "b1"), M("e7", "d8", PromoteKnight),
-        M("e7", "e8", PromoteKnight)}},
-      {"4k3/8/4P3/8/8/8/8/K7 w - -", {M("e6", "e7", PawnToSeventh)}, {}},
-      {"k7/8/8/8/8/4p3/8/7K b - -", {M("e3", "e2", PawnToSeventh)}, {}},
+       {MoveOf("e7", "d8", PromoteQueen), MoveOf("e7", "e8", PromoteQueen)},
+       {MoveOf("a1", "b2"), MoveOf("a1", "a2"), MoveOf("a1", "b1"), MoveOf("e7", "d8", PromoteKnight),
+        MoveOf("e7", "e8", PromoteKnight)}},
+      {"4k3/8/4P3/8/8/8/8/K7 w - -", {MoveOf("e6", "e7", PawnToSeventh)}, {}},
+      {"k7/8/8/8/8/4p3/8/7K b - -", {MoveOf("e3", "e2", PawnToSeventh)}, {}},
       // Black: captures towards s - 9 first, promotion rank 1.
       {"k7/8/8/8/8/8/3p4/2R1R2K b - -",
-       {M("d2", "e1", PromoteQueen), M("d2", "c1", PromoteQueen), M("d2", "d1", PromoteQueen)},
+       {MoveOf("d2", "e1", PromoteQueen), MoveOf("d2", "c1", PromoteQueen), MoveOf("d2", "d1", PromoteQueen)},
        {}},
       // Castling both ways: 80 king's side, 79 queen's side.
-      {"r3k2r/p6p/8/8/8/8/P6P/R3K2R w KQkq -", {}, {M("e1", "g1", CastleShort), M("e1", "c1", CastleLong)}},
-      {"r3k2r/p6p/8/8/8/8/P6P/R3K2R b KQkq -", {}, {M("e8", "g8", CastleShort), M("e8", "c8", CastleLong)}},
+      {"r3k2r/p6p/8/8/8/8/P6P/R3K2R w KQkq -",
+       {},
+       {MoveOf("e1", "g1", CastleShort), MoveOf("e1", "c1", CastleLong)}},
+      {"r3k2r/p6p/8/8/8/8/P6P/R3K2R b KQkq -",
+       {},
+       {MoveOf("e8", "g8", CastleShort), MoveOf("e8", "c8", CastleLong)}},
   };
   for (const auto& c : cases) {
     Load(c.fen);
@@ -89,10 +93,10 @@ TEST(GenerateMoves, SectionsAndTypes) {
 
 TEST(GenerateMoves, BlockedPawnHasNoAdvance) {
   Load("4k3/8/8/8/8/4n3/4P3/K7 w - -");
-  for (const Move& m : Walk(Generate().list)) EXPECT_NE(m.from, Sq("e2"));
+  for (const Move& m : Walk(Generate().list)) EXPECT_NE(m.from, Square("e2"));
   Load("4k3/8/8/8/4n3/8/4P3/K7 w - -");  // e4 blocked: only e2-e3
   int fromE2 = 0;
-  for (const Move& m : Walk(Generate().list)) fromE2 += m.from == Sq("e2");
+  for (const Move& m : Walk(Generate().list)) fromE2 += m.from == Square("e2");
   EXPECT_EQ(fromE2, 1);
 }
 
@@ -186,13 +190,13 @@ TEST(GenerateMoves, KingMovesAndTheCheckingLine) {
   ASSERT_NE(g.count, KingCaptureCount);
   bool found = false;
   for (const Move& m : Walk(g.list)) {
-    if (SameMove(m, M("e4", "e5"))) found = true;
-    EXPECT_NE(m.to, Sq("e3"));
+    if (SameMove(m, MoveOf("e4", "e5"))) found = true;
+    EXPECT_NE(m.to, Square("e3"));
   }
   EXPECT_TRUE(found);
   EXPECT_EQ(g.kingMoves, g.count);
   UndoRecord undo;
-  MakeMove(M("e4", "e5"), undo);
+  MakeMove(MoveOf("e4", "e5"), undo);
   EXPECT_EQ(Generate().count, KingCaptureCount);
 }
 

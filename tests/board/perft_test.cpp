@@ -123,12 +123,12 @@ TEST(Fen, LoadsTheWholeState) {
   EXPECT_EQ(sideNotToMove, Black);
   EXPECT_EQ(castlingRights[White], 2);
   EXPECT_EQ(castlingRights[Black], 3);
-  EXPECT_EQ(enPassantPawn, Sq("d5"));
-  EXPECT_EQ(kingSquare[White], Sq("e1"));
-  EXPECT_EQ(kingSquare[Black], Sq("e8"));
+  EXPECT_EQ(enPassantPawn, Square("d5"));
+  EXPECT_EQ(kingSquare[White], Square("e1"));
+  EXPECT_EQ(kingSquare[Black], Square("e8"));
   EXPECT_EQ(material, 0);
   EXPECT_EQ(board[0], borderSquare);
-  EXPECT_EQ(board[Sq("c4")], emptySquare);
+  EXPECT_EQ(board[Square("c4")], emptySquare);
   // Rights only where king and rook stand at home; material from Black's view.
   Load("r3k3/8/8/8/8/8/8/4K2R b KQkq - 3 20");
   EXPECT_EQ(castlingRights[White], 1);

@@ -23,10 +23,13 @@ std::vector<bool> PlayAndAsk(const std::vector<Move>& moves) {
 TEST(Repeat, KnightsToAndFro) {
   ClearBoard();
   SetStartPosition();
-  const std::vector<bool> answers =
-      PlayAndAsk({M("g1", "f3"), M("g8", "f6"), M("f3", "g1"), M("f6", "g8"), M("g1", "f3")});
-  const HistoryEntry expected[] = {
-      {Sq("f3"), 0}, {Sq("f6"), Sq("g8")}, {Sq("g1"), Sq("f3")}, {Sq("g8"), Sq("f6")}, {Sq("f3"), Sq("g1")}};
+  const std::vector<bool> answers = PlayAndAsk(
+      {MoveOf("g1", "f3"), MoveOf("g8", "f6"), MoveOf("f3", "g1"), MoveOf("f6", "g8"), MoveOf("g1", "f3")});
+  const HistoryEntry expected[] = {{Square("f3"), 0},
+                                   {Square("f6"), Square("g8")},
+                                   {Square("g1"), Square("f3")},
+                                   {Square("g8"), Square("f6")},
+                                   {Square("f3"), Square("g1")}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(HistoryAt(i).target, expected[i].target) << i;
     EXPECT_EQ(HistoryAt(i).origin, expected[i].origin) << i;
@@ -41,7 +44,7 @@ TEST(Repeat, TheGamesMovesStandBeforeTheRoot) {
   // root; the search's g1-f3 then repeats the position after the first.
   ClearBoard();
   SetStartPosition();
-  PlayAndAsk({M("g1", "f3"), M("g8", "f6"), M("f3", "g1"), M("f6", "g8")});
+  PlayAndAsk({MoveOf("g1", "f3"), MoveOf("g8", "f6"), MoveOf("f3", "g1"), MoveOf("f6", "g8")});
   const std::array<HistoryEntry, 4> game = {HistoryAt(0), HistoryAt(1), HistoryAt(2), HistoryAt(3)};
   struct Case {
     int count;  // the last count entries of the game are given
@@ -50,9 +53,9 @@ TEST(Repeat, TheGamesMovesStandBeforeTheRoot) {
   for (const Case c : {Case{4, true}, Case{3, false}, Case{0, false}}) {
     ClearBoard();
     SetStartPosition();
-    lastTarget = {Sq("g1"), Sq("g8")};
+    lastTarget = {Square("g1"), Square("g8")};
     SetGameHistory(game.data() + 4 - c.count, c.count);
-    EXPECT_EQ(PlayAndAsk({M("g1", "f3")}), std::vector<bool>{c.answer}) << c.count;
+    EXPECT_EQ(PlayAndAsk({MoveOf("g1", "f3")}), std::vector<bool>{c.answer}) << c.count;
     ClearGameHistory();
   }
   EXPECT_EQ(HistoryAt(-1).origin, 255);
@@ -67,12 +70,12 @@ TEST(Repeat, IrreversibleMovesEndTheScan) {
   };
   const Case cases[] = {
       // A pawn move as the last or last-but-one move.
-      {{M("g1", "f3"), M("g8", "f6"), M("f3", "g1"), M("f6", "g8"), M("e2", "e3")},
+      {{MoveOf("g1", "f3"), MoveOf("g8", "f6"), MoveOf("f3", "g1"), MoveOf("f6", "g8"), MoveOf("e2", "e3")},
        {false, false, false, false, false}},
       // A move of another piece after a reversible one ends the sequence:
       // the return to the position after f3-g1 is not looked for past it.
-      {{M("g1", "f3"), M("e7", "e6"), M("f3", "g1"), M("g8", "f6"), M("g1", "f3"), M("f6", "g8"),
-        M("f3", "g1")},
+      {{MoveOf("g1", "f3"), MoveOf("e7", "e6"), MoveOf("f3", "g1"), MoveOf("g8", "f6"), MoveOf("g1", "f3"),
+        MoveOf("f6", "g8"), MoveOf("f3", "g1")},
        {false, false, false, false, false, false, false}},
   };
   for (const auto& c : cases) {
@@ -82,7 +85,8 @@ TEST(Repeat, IrreversibleMovesEndTheScan) {
   }
   // A capture as the last move.
   Load("4k3/8/8/8/8/8/n7/R3K1N1 w - -");
-  EXPECT_EQ(PlayAndAsk({M("g1", "f3"), M("e8", "d8"), M("f3", "g1"), M("d8", "e8"), M("a1", "a2")}),
+  EXPECT_EQ(PlayAndAsk({MoveOf("g1", "f3"), MoveOf("e8", "d8"), MoveOf("f3", "g1"), MoveOf("d8", "e8"),
+                        MoveOf("a1", "a2")}),
             (std::vector<bool>{false, false, false, false, false}));
 }
 
@@ -91,7 +95,7 @@ TEST(Repeat, PlyZeroAndOne) {
   SetStartPosition();
   ply = 0;
   EXPECT_FALSE(repeat());
-  EXPECT_EQ(PlayAndAsk({M("g1", "f3")}), (std::vector<bool>{false}));
+  EXPECT_EQ(PlayAndAsk({MoveOf("g1", "f3")}), (std::vector<bool>{false}));
 }
 
 TEST(Repeat, UnmakeAndRemakeOverwriteTheSameEntry) {
@@ -100,13 +104,13 @@ TEST(Repeat, UnmakeAndRemakeOverwriteTheSameEntry) {
   ply = 0;
   UndoRecord a;
   UndoRecord b;
-  MakeMove(M("g1", "f3"), a);
-  MakeMove(M("g8", "f6"), b);
-  UnmakeMove(M("g8", "f6"), b);
+  MakeMove(MoveOf("g1", "f3"), a);
+  MakeMove(MoveOf("g8", "f6"), b);
+  UnmakeMove(MoveOf("g8", "f6"), b);
   EXPECT_EQ(ply, 1);
-  MakeMove(M("b8", "c6"), b);
-  EXPECT_EQ(HistoryAt(1).target, Sq("c6"));
-  EXPECT_EQ(HistoryAt(1).origin, Sq("b8"));
+  MakeMove(MoveOf("b8", "c6"), b);
+  EXPECT_EQ(HistoryAt(1).target, Square("c6"));
+  EXPECT_EQ(HistoryAt(1).origin, Square("b8"));
 }
 
 }  // namespace

@@ -51,19 +51,9 @@ int RunCycles(std::string_view keys) {
   return StatusOf(RunInputCycles);
 }
 
-std::string Cells(int column, int row, int count) {
-  return headless::RowText(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count));
-}
-
 bool BlankFrom(int column, int row) {
   return headless::RowText(row).find_first_not_of(' ', static_cast<std::size_t>(column - 1)) ==
          std::string::npos;
-}
-
-int16_t Square(std::string_view name) { return SquareFromText(name[0], name[1]); }
-
-Move MoveOf(std::string_view text, uint8_t type) {
-  return {Square(text.substr(0, 2)), Square(text.substr(2, 2)), type, 0};
 }
 
 void SetPosition(std::string_view placement, uint8_t side, std::array<uint8_t, 2> rights, int16_t enPassant) {

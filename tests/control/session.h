@@ -10,8 +10,14 @@
 #include <string_view>
 
 #include "board/position.h"
+#include "support/chess_test_support.h"
 
 namespace controltest {
+
+using chess::testsupport::Cells;
+using chess::testsupport::MoveOf;
+using chess::testsupport::Square;
+using chess::testsupport::TrimmedCells;
 
 // Runs the whole program body with keys; returns the exit status. The script
 // ends with a break key, so the program ends when the keys are used up.
@@ -23,8 +29,6 @@ int RunSessionWithSearch(std::string_view keys);
 // Runs the input cycles on the position as it stands, regenerating first.
 int RunCycles(std::string_view keys);
 
-// count characters of row from column (both from 1).
-std::string Cells(int column, int row, int count);
 // Whether row is blank from column on.
 bool BlankFrom(int column, int row);
 
@@ -33,9 +37,6 @@ bool BlankFrom(int column, int row);
 // 1 by the side to move. Material follows from the board.
 void SetPosition(std::string_view placement, uint8_t side, std::array<uint8_t, 2> rights = {0, 0},
                  int16_t enPassant = 0);
-
-int16_t Square(std::string_view name);
-chess::Move MoveOf(std::string_view text, uint8_t type = chess::Normal);
 
 // Everything PlayMove and TakeBackMove keep.
 using PositionState = chess::PositionSnapshot;

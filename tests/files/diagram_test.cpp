@@ -17,9 +17,9 @@ TEST_F(Diagram, StartPositionFile) {
   const Bytes file = ReadBytes("start.asc");
   EXPECT_EQ(std::string(file.begin(), file.end()), Lines({"rWeTzEwR", "QqQqQqQq", "xyxyxyxy", "yxyxyxyx",
                                                           "xyxyxyxy", "yxyxyxyx", "1!1!1!1!", "$2#5&3\"4"}));
-  EXPECT_EQ(Cells(2, 20), "STELLUNG AUFBAUEN");
+  EXPECT_EQ(TrimmedCells(2, 20), "STELLUNG AUFBAUEN");
   EXPECT_EQ(platform::headless::CellColour(2, 20), 10);
-  EXPECT_EQ(Cells(1, 21), "");
+  EXPECT_EQ(TrimmedCells(1, 21), "");
 }
 
 TEST_F(Diagram, EmptyBoardAndCancel) {

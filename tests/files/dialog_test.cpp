@@ -27,9 +27,9 @@ TEST_F(Dialog, SaveNameIsAskedAgainAfterARefusedName) {
   EXPECT_EQ(RunWithKeys("../x\r/tmp/y\r.p\rok\r", [&] { name = AskSaveName("TITEL", ".pos"); }), -1);
   EXPECT_EQ(name, "a:ok.pos");
   EXPECT_EQ(platform::headless::BellCount() - bells, 3);
-  EXPECT_EQ(Cells(2, 20), "TITEL");
+  EXPECT_EQ(TrimmedCells(2, 20), "TITEL");
   EXPECT_EQ(platform::headless::CellColour(2, 20), 10);
-  EXPECT_EQ(Cells(2, 21), "Namen eingeben (ohne Extension): ok");
+  EXPECT_EQ(TrimmedCells(2, 21), "Namen eingeben (ohne Extension): ok");
 }
 
 TEST_F(Dialog, RefusedNamesTouchNothingOutsideTheDrive) {
@@ -59,14 +59,14 @@ TEST_F(Dialog, ExistingFileAsksBeforeOverwriting) {
   std::optional<std::string> name;
   // Keys other than j and n are ignored; n asks for another name.
   EXPECT_EQ(RunWithKeys("old\rJx", [&] { name = AskSaveName("T", ".pos"); }), 0);
-  EXPECT_EQ(Cells(2, 25),
+  EXPECT_EQ(TrimmedCells(2, 25),
             "Datei schon vorhanden! \x9A"
             "berschreiben? (j/n)");
 
   platform::headless::Use();
   EXPECT_EQ(RunWithKeys("old\rnnew\r", [&] { name = AskSaveName("T", ".pos"); }), -1);
   EXPECT_EQ(name, "a:new.pos");
-  EXPECT_EQ(Cells(2, 25), "");
+  EXPECT_EQ(TrimmedCells(2, 25), "");
 
   EXPECT_EQ(RunWithKeys("OLD\rj", [&] { name = AskSaveName("T", ".pos"); }), -1);
   EXPECT_EQ(name, "a:OLD.pos");
@@ -76,12 +76,12 @@ TEST_F(Dialog, MissingFileIsReportedAndTheNameAskedAgain) {
   WriteBytes("there.gam", {0});
   std::optional<std::string> name;
   EXPECT_EQ(RunWithKeys("nothere\r", [&] { name = AskLoadName("LADEN", ".gam"); }), 0);
-  EXPECT_EQ(Cells(2, 25), "Datei nicht vorhanden!");
+  EXPECT_EQ(TrimmedCells(2, 25), "Datei nicht vorhanden!");
 
   platform::headless::Use();
   EXPECT_EQ(RunWithKeys("nothere\rthere\r", [&] { name = AskLoadName("LADEN", ".gam"); }), -1);
   EXPECT_EQ(name, "a:there.gam");
-  EXPECT_EQ(Cells(2, 25), "");
+  EXPECT_EQ(TrimmedCells(2, 25), "");
 }
 
 TEST_F(Dialog, NameKeepsEightCharacters) {

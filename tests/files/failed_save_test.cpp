@@ -82,7 +82,7 @@ class FailedSave : public ScratchFolder {
     const Bytes old = ReadBytes(std::string("keep") + save.extension);
     const int bells = platform::headless::BellCount();
     EXPECT_EQ(RunWithKeys(keys, save.save), 0);
-    EXPECT_EQ(Cells(2, MessageRow), message);
+    EXPECT_EQ(TrimmedCells(2, MessageRow), message);
     EXPECT_GT(platform::headless::BellCount(), bells);
     EXPECT_EQ(GameState(), state);
     EXPECT_EQ(DriveFiles(), files);
@@ -128,7 +128,7 @@ TEST_F(FailedSave, TheProgramGoesOnAfterTheMessage) {
     const FileSizeLimit limit(50);
     EXPECT_EQ(RunWithKeys("keep\rjq", [] { SavePosition(); }), -1);
   }
-  EXPECT_EQ(Cells(2, MessageRow), "");
+  EXPECT_EQ(TrimmedCells(2, MessageRow), "");
   EXPECT_EQ(platform::ReadKey(), 'q');
   EXPECT_EQ(ReadBytes("keep.pos"), Bytes(300, 0x5A));
   EXPECT_EQ(RunWithKeys("keep\rj", [] { SavePosition(); }), -1);

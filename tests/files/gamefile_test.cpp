@@ -261,7 +261,7 @@ TEST_F(GameFile, IllegalFilesEndTheProgram) {
     const PositionSnapshot before = TakeSnapshot();
     WriteBytes("bad.gam", file);
     EXPECT_EQ(RunWithKeys("bad\r ", [] { LoadGame(); }), 1);
-    EXPECT_EQ(Cells(1, 26), "Illegale Stellung in loadgame!");
+    EXPECT_EQ(TrimmedCells(1, 26), "Illegale Stellung in loadgame!");
     EXPECT_TRUE(TakeSnapshot() == before);
     EXPECT_EQ(RecordEnd, 0);
     EXPECT_EQ(GameRecord[1].move.from, 0);

@@ -90,7 +90,7 @@ TEST_F(PositionFile, IllegalFilesEndTheProgram) {
     if (c.side == -8) squares[92] = {1, 1};
     WriteBytes("bad.pos", PositionBytes(squares, static_cast<uint8_t>(c.side < 0 ? 0 : c.side)));
     EXPECT_EQ(RunWithKeys("bad\r ", [] { LoadPosition(); }), 1);
-    EXPECT_EQ(Cells(1, 26), "Illegale Stellung in loadpos!");
+    EXPECT_EQ(TrimmedCells(1, 26), "Illegale Stellung in loadpos!");
     EXPECT_EQ(DriveFiles(), std::vector<std::string>{"bad.pos"});
     EXPECT_TRUE(NothingOutsideDrive());
   }
@@ -124,7 +124,7 @@ TEST_F(PositionFile, CapturableKingIsAnIllegalFile) {
       continue;
     }
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(Cells(1, 26), "Illegale Stellung in loadpos!");
+    EXPECT_EQ(TrimmedCells(1, 26), "Illegale Stellung in loadpos!");
   }
 }
 

@@ -44,7 +44,7 @@ TEST_F(Program, SavedGameLoadsAtItsStartAndReplays) {
   ASSERT_EQ(Run("f\rgame\re\r"), 0);
   EXPECT_EQ(PositionBytes(board, sideToMove), played);
   EXPECT_EQ(RecordPos, 10);
-  EXPECT_EQ(Cells(58, 13), "  5 b1c3 d7d6");
+  EXPECT_EQ(TrimmedCells(58, 13), "  5 b1c3 d7d6");
 }
 
 TEST_F(Program, GameBegunByBlack) {
@@ -69,7 +69,7 @@ TEST_F(Program, PositionWithBlackToMove) {
   ASSERT_EQ(Run("l\rblk\rm\re7e5\r"), 0);
   EXPECT_EQ(RecordStart, 1);
   EXPECT_EQ(RecordEnd, 2);
-  EXPECT_EQ(Cells(58, 13), "  1 .... e7e5");
+  EXPECT_EQ(TrimmedCells(58, 13), "  1 .... e7e5");
 }
 
 // A file that breaks the format ends the program after the message; the
@@ -80,7 +80,7 @@ TEST_F(Program, BrokenFileEndsTheProgram) {
   WriteBytes("bad.pos", bytes);
   platform::headless::Use();
   EXPECT_EQ(RunWithKeys("l\rbad\r ", [] { RunProgram(); }), 1);
-  EXPECT_EQ(Cells(1, 26), "Illegale Stellung in loadpos!");
+  EXPECT_EQ(TrimmedCells(1, 26), "Illegale Stellung in loadpos!");
   EXPECT_EQ(ReadBytes("bad.pos"), bytes);
   EXPECT_EQ(DriveFiles(), (std::vector<std::string>{"bad.pos", "logo.dat", "pset.dat"}));
 }
@@ -96,7 +96,7 @@ TEST_F(Program, FailedSaveKeepsTheGame) {
   EXPECT_EQ(PositionBytes(board, sideToMove), played);
   EXPECT_EQ(RecordPos, 10);
   EXPECT_EQ(RecordEnd, 10);
-  EXPECT_EQ(Cells(2, 25), "");
+  EXPECT_EQ(TrimmedCells(2, 25), "");
   ASSERT_EQ(Run(std::string("m\r") + whiteFirst + "p\rdir\r\bh\rgame\r"), 0);
   EXPECT_EQ(ReadBytes("game.gam").size(), 2655u);
   EXPECT_TRUE(std::filesystem::is_empty("dir.pos"));

@@ -21,8 +21,11 @@
 #include "control/record.h"
 #include "platform/headless.h"
 #include "platform/program_exit.h"
+#include "support/chess_test_support.h"
 
 namespace chess::testing {
+
+using chess::testsupport::TrimmedCells;
 
 using Bytes = std::vector<uint8_t>;
 
@@ -118,12 +121,6 @@ class ScratchFolder : public ::testing::Test {
   }
 
   static std::string Row(int row) { return platform::headless::RowText(row); }
-  // Text of a row from a column on, trailing blanks removed.
-  static std::string Cells(int column, int row) {
-    std::string text = Row(row).substr(static_cast<std::size_t>(column - 1));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
 
   std::filesystem::path previous_;
   std::filesystem::path root_;

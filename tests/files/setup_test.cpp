@@ -30,8 +30,8 @@ TEST_F(PositionSetUp, SquareCommands) {
     EXPECT_EQ(RunWithKeys(c.keys, [] { SetUpPosition(); }), 0);
     EXPECT_EQ(board[c.square], c.expected);
   }
-  EXPECT_EQ(Cells(2, 20), "STELLUNG AUFBAUEN");
-  EXPECT_EQ(Cells(2, 21), "Eingabe:");
+  EXPECT_EQ(TrimmedCells(2, 20), "STELLUNG AUFBAUEN");
+  EXPECT_EQ(TrimmedCells(2, 21), "Eingabe:");
 }
 
 // "e" on an illegal piece set: a beep, the message until a key is waiting,
@@ -52,8 +52,8 @@ TEST_F(PositionSetUp, IllegalPieceSetsAreRefused) {
     const int bells = platform::headless::BellCount();
     EXPECT_EQ(RunWithKeys(std::string(keys) + "e\rx", [] { SetUpPosition(); }), 0);
     EXPECT_EQ(platform::headless::BellCount() - bells, 1);
-    EXPECT_EQ(Cells(2, 21), "Eingabe: x");
-    EXPECT_EQ(Cells(2, 25), "");
+    EXPECT_EQ(TrimmedCells(2, 21), "Eingabe: x");
+    EXPECT_EQ(TrimmedCells(2, 25), "");
   }
 }
 
@@ -63,8 +63,8 @@ TEST_F(PositionSetUp, SideToMoveThatCouldCaptureTheKing) {
   EXPECT_EQ(RunWithKeys(position + "w\rq", [] { SetUpPosition(); }), 0);
   EXPECT_EQ(platform::headless::BellCount() - bells, 1);
   // The prompt is written over the side question; only the input is blanked.
-  EXPECT_EQ(Cells(2, 21).substr(0, 13), "Eingabe: q   ");
-  EXPECT_EQ(Cells(2, 25), "");
+  EXPECT_EQ(TrimmedCells(2, 21).substr(0, 13), "Eingabe: q   ");
+  EXPECT_EQ(TrimmedCells(2, 25), "");
   EXPECT_EQ(sideToMove, White);
 
   platform::headless::Use();

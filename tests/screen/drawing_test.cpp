@@ -97,7 +97,7 @@ TEST_F(DrawingTest, PieceImagesKeepTheirEdgeInTheSquareColour) {
 
 TEST_F(DrawingTest, VersionStandsOnBlackBesideTheTitlePicture) {
   ShowVersion("1.24a");
-  EXPECT_EQ(screentest::RowPart(5, 59, 14), "Version 1.24a ");
+  EXPECT_EQ(screentest::Cells(59, 5, 14), "Version 1.24a ");
   // The title picture is drawn as stored at (400, 5) ...
   EXPECT_EQ(headless::Pixel(400 + 100, 5 + 20), ImagePixel(titlePicture.data(), 100, 20));
   // ... and leaves the cells of the version line black.

@@ -16,19 +16,12 @@ namespace chess {
 namespace {
 
 namespace headless = platform::headless;
-using screentest::RowPart;
-
-std::string Text(const Move& move) {
-  const std::array<char, 4> text = MoveToText(move);
-  return std::string(text.data(), text.size());
-}
+using testsupport::Cells;
+using testsupport::Text;
 
 Move M(int16_t from, int16_t to, uint8_t type = Normal) { return Move{from, to, type, 0}; }
 
-class PanelTest : public screentest::ScreenTest {
- protected:
-  void SetUp() override { ScreenTest::SetUp(); }
-};
+class PanelTest : public screentest::ScreenTest {};
 
 TEST(MoveTextTest, FourCharactersWithThePromotionLetter) {
   const struct {
@@ -47,18 +40,18 @@ TEST_F(PanelTest, SideToMoveWithTheLegalMoveCount) {
   GotoCell(1, 20);
   WriteText(std::string(80, '#'));
   ShowSideToMove(20);
-  EXPECT_EQ(RowPart(20, 1, 50), "#WEISS AM ZUG" + std::string(32, ' ') + "(20) ");
-  EXPECT_EQ(RowPart(20, 50, 31), std::string(31, ' '));
+  EXPECT_EQ(Cells(1, 20, 50), "#WEISS AM ZUG" + std::string(32, ' ') + "(20) ");
+  EXPECT_EQ(Cells(50, 20, 31), std::string(31, ' '));
   sideToMove = Black;
   ShowSideToMove(0);
-  EXPECT_EQ(RowPart(20, 1, 50), "#SCHWARZ AM ZUG" + std::string(30, ' ') + "( 0) ");
+  EXPECT_EQ(Cells(1, 20, 50), "#SCHWARZ AM ZUG" + std::string(30, ' ') + "( 0) ");
 }
 
 TEST_F(PanelTest, BranchNumberRightAlignedInTwoPlaces) {
   ShowBranch(M(35, 55), 8);
-  EXPECT_EQ(RowPart(21, 36, 14), "Ast: e2e4 ( 9)");
+  EXPECT_EQ(Cells(36, 21, 14), "Ast: e2e4 ( 9)");
   ShowBranch(M(87, 97, PromoteKnight), 9);
-  EXPECT_EQ(RowPart(21, 36, 14), "Ast: g7gS (10)");
+  EXPECT_EQ(Cells(36, 21, 14), "Ast: g7gS (10)");
 }
 
 TEST_F(PanelTest, ScoreAndMateDistance) {
@@ -93,12 +86,12 @@ TEST_F(PanelTest, MainLineShowsAtMostTwelveMoves) {
   ShowScore(10);
   std::string moves;
   for (int i = 0; i < 12; ++i) moves += i % 2 == 0 ? "e2e4 " : "e7e5 ";
-  EXPECT_EQ(RowPart(23, 1, 16 + 60 + 1), " Hauptvariante: " + moves + " ");
+  EXPECT_EQ(Cells(1, 23, 16 + 60 + 1), " Hauptvariante: " + moves + " ");
   mainline = {};
   mainline[0] = M(21, 31);
   mainline[1] = M(98, 88);
   ShowScore(10);
-  EXPECT_EQ(RowPart(23, 1, 28), " Hauptvariante: a1a2 h8h7   ");
+  EXPECT_EQ(Cells(1, 23, 28), " Hauptvariante: a1a2 h8h7   ");
 }
 
 TEST_F(PanelTest, NoScoreShowsBlanksAndTheMoveToBePlayed) {
@@ -134,18 +127,18 @@ TEST_F(PanelTest, LastMoveLine) {
     sideToMove = c.side;
     ShowLastMove(c.index);
     const std::string expected = c.text;
-    EXPECT_EQ(RowPart(13, 58, 23), expected + std::string(23 - expected.size(), ' ')) << c.index;
-    EXPECT_EQ(RowPart(13, 50, 8), "########");
+    EXPECT_EQ(Cells(58, 13, 23), expected + std::string(23 - expected.size(), ' ')) << c.index;
+    EXPECT_EQ(Cells(50, 13, 8), "########");
   }
   ShowLastMove(-1);
-  EXPECT_EQ(RowPart(13, 58, 23), std::string(23, ' '));
+  EXPECT_EQ(Cells(58, 13, 23), std::string(23, ' '));
 }
 
 TEST_F(PanelTest, GameStartedWithBlackShowsThePlaceholder) {
   GameRecord[1].move = M(85, 65);  // entry 0 stays the empty placeholder
   sideToMove = White;
   ShowLastMove(1);
-  EXPECT_EQ(RowPart(13, 58, 13), "  1 .... e7e5");
+  EXPECT_EQ(Cells(58, 13, 13), "  1 .... e7e5");
 }
 
 TEST_F(PanelTest, MenusOfTheThreeModes) {
@@ -184,7 +177,7 @@ TEST_F(PanelTest, MenusOfTheThreeModes) {
   GotoCell(1, 29);
   WriteText("unchanged");
   ShowMenu(7);
-  EXPECT_EQ(RowPart(29, 1, 10), "unchanged ");
+  EXPECT_EQ(Cells(1, 29, 10), "unchanged ");
   EXPECT_EQ(SetTextColour(15), 15);
 }
 
@@ -199,12 +192,12 @@ TEST_F(PanelTest, SelectiveSettingAtColumn72) {
     SelectiveDepth = c.depth;
     QuietLimit = c.quiet;
     ShowSelectiveSetting();
-    EXPECT_EQ(RowPart(29, 60, 21), "############" + std::string(c.text) + "     ");
+    EXPECT_EQ(Cells(60, 29, 21), "############" + std::string(c.text) + "     ");
   }
   SelectiveDepth = 10;
   QuietLimit = 1;
   ShowMenu(PlayMode);
-  EXPECT_EQ(RowPart(29, 70, 11), "n 10/1     ");
+  EXPECT_EQ(Cells(70, 29, 11), "n 10/1     ");
 }
 
 TEST_F(PanelTest, MessageWaitsForOneKey) {

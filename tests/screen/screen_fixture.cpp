@@ -20,11 +20,6 @@ uint8_t ImagePixel(const uint8_t* image, int x, int y) {
   return colour;
 }
 
-std::string RowPart(int row, int column, int count) {
-  return chess::platform::headless::RowText(row).substr(static_cast<std::size_t>(column - 1),
-                                                        static_cast<std::size_t>(count));
-}
-
 void ScreenTest::SetUp() {
   chess::platform::headless::Use();
   chess::ResetProgramState();

@@ -8,13 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "support/chess_test_support.h"
+
 namespace screentest {
+
+using chess::testsupport::Cells;
+using chess::testsupport::MoveOf;
+using chess::testsupport::Text;
+using chess::testsupport::TrimmedCells;
 
 // Colour of pixel (x, y) of a stored image.
 uint8_t ImagePixel(const uint8_t* image, int x, int y);
-
-// Text of row from column, count characters long.
-std::string RowPart(int row, int column, int count);
 
 // Headless device, pictures loaded, white text, cursor at (1, 1).
 class ScreenTest : public ::testing::Test {

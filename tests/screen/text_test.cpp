@@ -10,25 +10,25 @@ namespace chess {
 namespace {
 
 namespace headless = platform::headless;
-using screentest::RowPart;
+using testsupport::Cells;
 
 class TextTest : public screentest::ScreenTest {};
 
 TEST_F(TextTest, WriteTextFollowsCarriageReturnLineFeedAndTheWrapAfterColumn80) {
   GotoCell(5, 3);
   WriteText("abc\rX");
-  EXPECT_EQ(RowPart(3, 1, 8), "X   abc ");
+  EXPECT_EQ(Cells(1, 3, 8), "X   abc ");
   WriteText("\nline");
-  EXPECT_EQ(RowPart(4, 1, 4), "line");
+  EXPECT_EQ(Cells(1, 4, 4), "line");
   GotoCell(79, 6);
   WriteText("wrap");
-  EXPECT_EQ(RowPart(6, 79, 2), "wr");
-  EXPECT_EQ(RowPart(7, 1, 2), "ap");
+  EXPECT_EQ(Cells(79, 6, 2), "wr");
+  EXPECT_EQ(Cells(1, 7, 2), "ap");
   EXPECT_EQ(CursorColumn(), 3);
   EXPECT_EQ(CursorRow(), 7);
   GotoCell(1, 8);
   WriteText(std::string_view("up\0to", 5));
-  EXPECT_EQ(RowPart(8, 1, 5), "up   ");
+  EXPECT_EQ(Cells(1, 8, 5), "up   ");
 }
 
 TEST_F(TextTest, TextColourAppliesToFollowingCharacters) {
@@ -51,7 +51,7 @@ TEST_F(TextTest, WriteNumberUsesAsFewDigitsAsNeeded) {
     GotoCell(3, ++row);
     WriteNumber(c.value);
     const std::string expected = std::string(c.text) + " ";
-    EXPECT_EQ(RowPart(row, 3, static_cast<int>(expected.size())), expected) << c.value;
+    EXPECT_EQ(Cells(3, row, static_cast<int>(expected.size())), expected) << c.value;
   }
 }
 
@@ -65,7 +65,7 @@ TEST_F(TextTest, ClearToLineEndWrapsToTheNextRow) {
   EXPECT_EQ(headless::RowText(10), std::string(80, ' '));
   EXPECT_EQ(CursorColumn(), 1);
   EXPECT_EQ(CursorRow(), 11);
-  EXPECT_EQ(RowPart(11, 1, 4), "keep");
+  EXPECT_EQ(Cells(1, 11, 4), "keep");
 
   GotoCell(75, 12);
   ClearToLineEnd();
@@ -113,7 +113,7 @@ TEST_F(TextTest, ReadLineKeepsWithinCapacityAndEditsWithBackspace) {
     GotoCell(16, 25);
     WriteText("old text");
     EXPECT_EQ(ReadWith(c.keys, c.capacity), c.buffer) << c.name;
-    EXPECT_EQ(RowPart(25, 16, 10), c.echo) << c.name;
+    EXPECT_EQ(Cells(16, 25, 10), c.echo) << c.name;
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(TextTest, ReadLineErasesOnlyItsCapacity) {
   GotoCell(16, 25);
   WriteText("123456789");
   EXPECT_EQ(ReadWith("x\r", 4), std::string("x\0??", 4) + "?");
-  EXPECT_EQ(RowPart(25, 16, 9), "x   56789");
+  EXPECT_EQ(Cells(16, 25, 9), "x   56789");
 }
 
 TEST_F(TextTest, BeepSoundsTheBell) {

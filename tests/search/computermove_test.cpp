@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench/search/positions.h"
 #include "board/makemove.h"
 #include "control/computermove.h"
 #include "control/legality.h"
@@ -26,11 +27,7 @@ namespace headless = chess::platform::headless;
 std::string LastMovePlayed() { return Text(GameRecord[RecordPos - 1].move); }
 
 // Rows 21 (depth) and 22 (score) of the panel, trailing blanks removed.
-std::string PanelRowText(int row) {
-  std::string text = headless::RowText(row);
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
+std::string PanelRowText(int row) { return TrimmedCells(1, row); }
 
 class ComputerMoveTest : public SearchTest {};
 
@@ -95,35 +92,33 @@ TEST_F(ComputerMoveTest, SearchIsDeterministic) {
 // main line pin the whole tree down across phases of the game.
 TEST_F(ComputerMoveTest, BenchmarkPositionsKeepTheirTrees) {
   struct Tree {
-    const char* fen;
+    const char* position;  // name in the benchmark
     const char* move;
     int32_t nodeCount;
     uint64_t calls;
     const char* expectedLine;  // after the move played
   };
   const Tree cases[] = {
-      {"r1bqk2r/pppp1ppp/2n2n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQK2R b KQkq - 0 5", "d7d6", 26284, 11590,
-       "c1g5 c8g4 e1g1"},
-      {"rnbqkb1r/ppp2ppp/4pn2/3p2B1/2PP4/2N5/PP2PPPP/R2QKBNR b KQkq - 3 4", "f8e7", 17297, 9046,
-       "g5f6 e7f6 e2e3"},
-      {"r1bq1rk1/ppp2ppp/2np1n2/2b1p3/2B1P3/2NP1N2/PPP2PPP/R1BQ1RK1 w - - 0 7", "c1e3", 25377, 12152,
-       "c8g4 e3c5 g4f3"},
-      {"r2q1rk1/pp2bppp/2n1pn2/3p4/3P4/2NBPN2/PP3PPP/R2Q1RK1 w - - 0 10", "d1b3", 31706, 16598,
-       "d8c7 f1c1 a8c8"},
-      {"8/5k2/3p4/1p1Pp2p/pP2Pp1P/P4P1K/8/8 b - - 0 1", "f7f8", 27856, 11957,
-       "h3h2 f8g8 h2h1 g8f8 h1g2 f8g7 g2g1 g7g8"},
-      {"8/6k1/6p1/8/4Q3/6P1/5PK1/3q4 w - - 0 1", "e4e6", 26785, 51523, "d1b1 e6c8 b1f5"},
+      {"italian", "d7d6", 26284, 11590, "c1g5 c8g4 e1g1"},
+      {"queen's gambit", "f8e7", 17297, 9046, "g5f6 e7f6 e2e3"},
+      {"middle game", "c1e3", 25377, 12152, "c8g4 e3c5 g4f3"},
+      {"open middle game", "d1b3", 31706, 16598, "d8c7 f1c1 a8c8"},
+      {"pawn ending", "f7f8", 27856, 11957, "h3h2 f8g8 h2h1 g8f8 h1g2 f8g7 g2g1 g7g8"},
+      {"queen ending", "e4e6", 26785, 51523, "d1b1 e6c8 b1f5"},
   };
   for (const Tree& test : cases) {
-    SetUpFen(test.fen);
+    SCOPED_TRACE(test.position);
+    const std::string_view fen = bench::BenchFen(test.position);
+    ASSERT_FALSE(fen.empty());
+    SetUpFen(fen);
     Level = 4;
     SetLevel();
     const uint64_t callsBefore = SearchCalls;
     ComputerMove();
-    EXPECT_EQ(LastMovePlayed(), test.move) << test.fen;
-    EXPECT_EQ(NodeCount, test.nodeCount) << test.fen;
-    EXPECT_EQ(SearchCalls - callsBefore, test.calls) << test.fen;
-    EXPECT_EQ(MainLineText(), test.expectedLine) << test.fen;
+    EXPECT_EQ(LastMovePlayed(), test.move);
+    EXPECT_EQ(NodeCount, test.nodeCount);
+    EXPECT_EQ(SearchCalls - callsBefore, test.calls);
+    EXPECT_EQ(MainLineText(), test.expectedLine);
   }
 }
 

@@ -44,15 +44,6 @@ void SetUpFen(std::string_view fen, bool fillRootMoves) {
   }
 }
 
-Move MoveOf(std::string_view text, uint8_t type) {
-  return {SquareFromText(text[0], text[1]), SquareFromText(text[2], text[3]), type, 0};
-}
-
-std::string Text(const Move& move) {
-  const auto text = MoveToText(move);
-  return std::string(text.begin(), text.end());
-}
-
 std::string MainLineText() {
   std::string line;
   for (const Move& move : mainline) {
@@ -61,10 +52,6 @@ std::string MainLineText() {
     line += Text(move);
   }
   return line;
-}
-
-std::string Cells(int column, int row, int count) {
-  return headless::RowText(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count));
 }
 
 void SearchTest::SetUp() {

@@ -10,8 +10,14 @@
 #include <string_view>
 
 #include "board/position.h"
+#include "support/chess_test_support.h"
 
 namespace searchtest {
+
+using chess::testsupport::Cells;
+using chess::testsupport::MoveOf;
+using chess::testsupport::Text;
+using chess::testsupport::TrimmedCells;
 
 // Loads fen, empties the record, forgets the search and (unless told not to)
 // generates and filters the root moves. Fails the test on a malformed FEN.
@@ -19,13 +25,8 @@ void SetUpFen(std::string_view fen, bool fillRootMoves = true);
 // The root lists of the position as it stands (GenerateMoves, checkmoves).
 void FillRootMoves();
 
-chess::Move MoveOf(std::string_view text, uint8_t type = chess::Normal);
-// The four-character text of a move, as the panel writes it.
-std::string Text(const chess::Move& move);
 // The main line as text, moves separated by blanks.
 std::string MainLineText();
-// count characters of row from column (both from 1).
-std::string Cells(int column, int row, int count);
 
 // Everything of the position that SaveRootState keeps.
 using PositionState = chess::PositionSnapshot;
