@@ -1,5 +1,5 @@
 // The device behind the display and the keyboard: headless (tests), the
-// terminal, later a window. The drawing functions of display.h change the
+// terminal or a window. The drawing functions of display.h change the
 // shared screen memory first and then tell the active device what changed.
 #pragma once
 

@@ -3,9 +3,9 @@
 
 namespace chess::platform {
 
-// Starts the device the environment calls for: the terminal when standard
-// input and output are terminals (later also a window). Installs the break
-// handlers.
+// Starts the device the environment calls for: a window when the
+// environment asks for one and it opens (in a build with the window),
+// otherwise the terminal. Installs the break handlers.
 void StartDefaultDevice();
 
 }  // namespace chess::platform

@@ -10,7 +10,8 @@ namespace chess {
 
 namespace {
 
-// Steps 5 to 10 of the per-move step: an illegal move lowers count.
+// The score step of the full-width routines: a move found illegal lowers
+// count, any other goes to TakeScore.
 inline bool FullScore(SearchNode& node, int killerSlot) {
   if (node.score == -IllegalScore) {
     --node.count;

@@ -162,9 +162,9 @@ inline bool SearchForcingPhases(SearchNode& node, CutOff cutOff) {
   return false;
 }
 
-// Steps 6 to 10 of the per-move step for a move that was legal: raises best,
-// updates the line (and the killer pair from killerSlot unless NoKiller) when
-// alpha is passed, and raises alpha. Returns true on a cut-off.
+// The score step for a move that was legal: raises best, updates the line
+// (and the killer pair from killerSlot unless NoKiller) when alpha is passed,
+// and raises alpha. Returns true on a cut-off.
 inline bool TakeScore(SearchNode& node, int killerSlot) {
   if (node.score <= node.best) return false;
   node.best = node.score;
