@@ -10,7 +10,9 @@
 #                                     committed corpus, minimised
 #
 # Environment: FUZZ_BUILD (build folder, default build-fuzz), FUZZ_JOBS
-# (build parallelism, default 2). Needs clang and libclang-rt-14-dev.
+# (build parallelism, default 2), FUZZ_WORKERS (processes per fuzzer, each
+# with the whole limit and sharing the work folder; default 1; executions
+# are summed). Needs clang and libclang-rt-14-dev.
 # New corpus entries go to $FUZZ_BUILD/fuzz-work/<name>, crash reproducers to
 # $FUZZ_BUILD/fuzz-artifacts/<name>/ (copy them to tests/regress/cases/<name>/).
 set -euo pipefail
@@ -18,6 +20,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 jobs=${FUZZ_JOBS:-2}
+workers=${FUZZ_WORKERS:-1}
 limit=(-max_total_time=60)
 merge=0
 case "${1:-}" in
@@ -66,17 +69,26 @@ for name in "${names[@]}"; do
   dict=()
   if [ -f "$root/fuzz/dict/$name.dict" ]; then dict=(-dict="$root/fuzz/dict/$name.dict"); fi
   status=0
-  "$build/bin/${name}_fuzzer" "${limit[@]}" "${dict[@]}" -max_len="$(max_len "$name")" -timeout=20 \
-    -rss_limit_mb=2048 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$artifacts/" \
-    "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  seconds=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
+  pids=()
+  logs=()
+  for worker in $(seq 1 "$workers"); do
+    worker_log=$log
+    if [ "$workers" -gt 1 ]; then worker_log="${log%.log}.$worker.log"; fi
+    logs+=("$worker_log")
+    "$build/bin/${name}_fuzzer" "${limit[@]}" "${dict[@]}" -max_len="$(max_len "$name")" -timeout=20 \
+      -rss_limit_mb=2048 -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$artifacts/" \
+      "$work" "$root/fuzz/corpus/$name" >"$worker_log" 2>&1 &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "${logs[@]}" | awk '{ sum += $1 } END { print sum }')
+  seconds=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "${logs[@]}" | sort -n | tail -1)
   crashes=$(find "$artifacts" -type f | wc -l)
   summary+=$(printf '%-14s %12s executions %8s s  %3s reproducers  exit %s' "$name" "${runs:-?}" "${seconds:-?}" \
     "$crashes" "$status")$'\n'
   if [ "$status" -ne 0 ] || [ "$crashes" -ne 0 ]; then
     failed=1
-    grep -E "property failed|ERROR|SUMMARY|Test unit written" "$log" | head -5 || true
+    grep -hE "property failed|ERROR|SUMMARY|Test unit written" "${logs[@]}" | head -5 || true
   fi
 done
 printf '%s' "$summary"
