@@ -1,6 +1,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,8 @@ namespace chess::fuzz {
 
 namespace {
 
-// Searches and perft runs beyond these are taken out of the input, so that
-// one input stays fast.
+// Searches, perft runs and benches beyond these are taken out of the
+// input, so that one input stays fast.
 constexpr int MaxGoLines = 4;
 constexpr int64_t MaxPerftDepth = 3;
 
@@ -47,8 +48,8 @@ std::string Lower(std::string_view text) {
 }
 
 // Whether a line may stay: no deep perft, no level above 2, a selective depth
-// of 1 to 4, a bench of depth 1 or 2 only, and at most MaxGoLines searches
-// in all.
+// of 1 to 4, a bench of depth 1 or 2 only, and at most MaxGoLines searches,
+// perft runs and benches in all.
 bool Allowed(std::string_view line, int& goLines) {
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
     line.remove_suffix(1);
@@ -58,9 +59,10 @@ bool Allowed(std::string_view line, int& goLines) {
     if (words[i] == "perft" && (i + 1 == words.size() || !InRange(words[i + 1], 0, MaxPerftDepth)))
       return false;
   }
-  if (words[0] == "go" && ++goLines > MaxGoLines) return false;
   // The benchmark searches at level 9 whatever the settings.
   if (words[0] == "bench" && !(words.size() == 2 && InRange(words[1], 1, 2))) return false;
+  const bool perft = std::find(words.begin(), words.end(), "perft") != words.end();
+  if ((words[0] == "go" || words[0] == "bench" || perft) && ++goLines > MaxGoLines) return false;
   if (words[0] == "setoption") {
     const std::string lower = Lower(line);
     if (lower.find("level") != std::string::npos) {
