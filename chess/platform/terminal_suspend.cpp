@@ -19,6 +19,7 @@ int suspendOutput = -1;
 termios userModes{};
 termios programModes{};
 volatile std::sig_atomic_t resumePending = 0;
+volatile std::sig_atomic_t stopWholeGroup = 0;
 
 void InstallSuspendHandler(void (*handler)(int)) {
   struct sigaction action {};
@@ -28,7 +29,10 @@ void InstallSuspendHandler(void (*handler)(int)) {
 }
 
 // Async-signal-safe: gives the terminal back, stops with the default action,
-// and on continuing takes the terminal again if the program had it.
+// and on continuing takes the terminal again if the program had it. The
+// terminal goes back before anything stops: once the shell sees its job
+// stopped it takes the terminal, and a background tcsetattr would stop the
+// program a second time.
 void SuspendOnSignal(int) {
   const int savedErrno = errno;
   const bool hadTerminal = TerminalTaken();
@@ -38,7 +42,13 @@ void SuspendOnSignal(int) {
   sigemptyset(&tstp);
   sigaddset(&tstp, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
-  raise(SIGTSTP);  // stopped here until the shell continues the program
+  // Stopped here until the shell continues the program.
+  if (stopWholeGroup) {
+    stopWholeGroup = 0;
+    kill(0, SIGTSTP);
+  } else {
+    raise(SIGTSTP);
+  }
   sigprocmask(SIG_BLOCK, &tstp, nullptr);
   InstallSuspendHandler(SuspendOnSignal);
   if (hadTerminal) {
@@ -61,7 +71,10 @@ void PrepareSuspend(int inputFd, int outputFd, const termios& saved, const termi
   InstallSuspendHandler(SuspendOnSignal);
 }
 
-void SuspendProgram() { kill(0, SIGTSTP); }
+void SuspendProgram() {
+  stopWholeGroup = 1;
+  raise(SIGTSTP);
+}
 
 bool ResumePending() { return resumePending != 0; }
 

@@ -14,8 +14,8 @@ constexpr unsigned char KeySuspend = 26;
 // and installs the SIGTSTP handler.
 void PrepareSuspend(int inputFd, int outputFd, const termios& saved, const termios& programModes);
 
-// Stops the program's process group as Control-Z does in a terminal's usual
-// mode.
+// Stops the program's process group (a make around it too) as Control-Z does
+// in a terminal's usual mode, after the terminal is given back.
 void SuspendProgram();
 
 // Set when the program has continued after a stop: the screen is to be drawn
