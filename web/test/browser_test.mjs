@@ -89,6 +89,33 @@ async function expectScreen(page, png, what, area = null) {
   fail(`the canvas does not show ${what}: ${count} pixels differ`);
 }
 
+// Counts the pixels of a screenshot of the canvas (PNG, base64) that differ
+// from the PNG enlarged by factor, each pixel a square of factor pixels.
+async function scaledDifferences(page, shot, png, factor) {
+  return page.evaluate(async (shot, png, factor) => {
+    const pixels = async (data) => {
+      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+      const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
+      scratch.getContext("2d").drawImage(bitmap, 0, 0);
+      return { width: bitmap.width, height: bitmap.height,
+        data: scratch.getContext("2d").getImageData(0, 0, bitmap.width, bitmap.height).data };
+    };
+    const have = await pixels(shot);
+    const want = await pixels(png);
+    if (have.width !== want.width * factor || have.height !== want.height * factor) return -1;
+    let count = 0;
+    for (let y = 0; y < have.height; ++y) {
+      for (let x = 0; x < have.width; ++x) {
+        const i = 4 * (y * have.width + x);
+        const j = 4 * (Math.floor(y / factor) * want.width + Math.floor(x / factor));
+        if (have.data[i] !== want.data[j] || have.data[i + 1] !== want.data[j + 1] || have.data[i + 2] !== want.data[j + 2]) ++count;
+      }
+    }
+    return count;
+  }, shot, png, factor);
+}
+
 // The canvas as PNG bytes (base64), for comparing two states of the page.
 async function canvasPng(page) {
   const url = await page.evaluate(() => document.getElementById("screen").toDataURL("image/png"));
@@ -135,10 +162,18 @@ async function main() {
   await page.goto(address, { waitUntil: "load" });
   if (!(await page.evaluate(() => window.crossOriginIsolated))) fail("the page is not cross-origin isolated");
 
-  await expectScreen(page, expected(""), "the start screen");
-  const factor = await page.evaluate(() => document.getElementById("screen").getBoundingClientRect().width / 640);
-  if (factor !== 2) fail(`the canvas is shown at ${factor} times, not 2 times, in 1400 x 1100`);
-  console.log("the canvas is shown at twice its size in 1400 x 1100");
+  const start = expected("");
+  await expectScreen(page, start, "the start screen");
+  // What the page shows: every screen pixel a sharp 2 x 2 square.
+  const box = await page.evaluate(() => {
+    const rect = document.getElementById("screen").getBoundingClientRect();
+    return { x: rect.x, y: rect.y, width: rect.width, height: rect.height };
+  });
+  if (box.width !== 1280 || box.height !== 960) fail(`the canvas is shown ${box.width} x ${box.height} in 1400 x 1100`);
+  const shot = await page.screenshot({ clip: box, encoding: "base64" });
+  const blurred = await scaledDifferences(page, shot, start, 2);
+  if (blurred !== 0) fail(`the canvas shown at twice its size differs in ${blurred} pixels from the screen enlarged`);
+  console.log("the page shows the start screen at twice its size, pixel for pixel");
 
   const move = "s\r1\re2e4\r";
   await typeKeys(page, move);
