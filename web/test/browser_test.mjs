@@ -122,6 +122,21 @@ async function canvasPng(page) {
   return url.slice(url.indexOf(",") + 1);
 }
 
+// Waits until the board differs from the board of a PNG and stays so for a
+// moment (a move is drawn square by square).
+async function expectChange(page, png, what) {
+  const end = Date.now() + WaitMs;
+  while (Date.now() < end) {
+    if ((await differences(page, png, Board)) > 0) {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      console.log(`the board changed: ${what}`);
+      return;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  fail(`the board did not change: ${what}`);
+}
+
 async function typeKeys(page, keys) {
   for (const key of keys) {
     if (key === "\r") await page.keyboard.press("Enter");
@@ -223,6 +238,20 @@ async function main() {
   await page.focus("#screen");
   await typeKeys(page, "n\rf\rkopie\re\r");
   await expectScreen(page, expected(load), "the upload kopie.gam loaded and replayed", Board);
+
+  // ESC reaches the search through its key-waiting test: at level 9, which
+  // thinks for minutes on the first move, the computer answers at once, and
+  // the page answers all the while.
+  await typeKeys(page, "n\rs\r9\r");
+  const fresh = await canvasPng(page);
+  await typeKeys(page, "e2e4\r");
+  await expectChange(page, fresh, "e2e4 on the board");
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const thinking = await canvasPng(page);
+  const before = Date.now();
+  if ((await page.evaluate(() => 6 * 7)) !== 42 || Date.now() - before > 1000) fail("the page does not answer during the search");
+  await page.keyboard.press("Escape");
+  await expectChange(page, thinking, "the computer's answer after ESC");
 
   // "x" ends the program; a key starts it again.
   await typeKeys(page, "x\r");
