@@ -40,11 +40,19 @@ extern "C" void OnEndingSignal(int signal) {
 }
 
 // Control-Z: the user's settings go back before the program stops; on fg the
-// key mode is taken again if a key was being read.
+// key mode is taken again if a key was being read. Control-Z stops the whole
+// process group at once, so the shell may already have taken the terminal
+// back from a parent (make) when the settings are restored: SIGTTOU is
+// blocked meanwhile, or it would stop the program before its own stop.
 extern "C" void OnSuspend(int) {
   const int savedErrno = errno;
   const bool inKeyMode = rawModeActive != 0;
+  sigset_t ttou, before;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &before);
   if (inKeyMode) tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   struct sigaction stop {};
   stop.sa_handler = SIG_DFL;
   sigemptyset(&stop.sa_mask);

@@ -29,14 +29,20 @@ void InstallSuspendHandler(void (*handler)(int)) {
 }
 
 // Async-signal-safe: gives the terminal back, stops with the default action,
-// and on continuing takes the terminal again if the program had it. The
-// terminal goes back before anything stops: once the shell sees its job
-// stopped it takes the terminal, and a background tcsetattr would stop the
-// program a second time.
+// and on continuing takes the terminal again if the program had it. After
+// Control-Z as a key the terminal goes back before anything stops.
 void SuspendOnSignal(int) {
   const int savedErrno = errno;
   const bool hadTerminal = TerminalTaken();
+  // A Control-Z of the terminal (or kill -TSTP of the group) stops a parent
+  // at the same time, and its shell may take the terminal first: restore
+  // with SIGTTOU blocked, or it would stop the program before its own stop.
+  sigset_t ttou, before;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &before);
   RestoreTerminal();
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   InstallSuspendHandler(SIG_DFL);
   sigset_t tstp;
   sigemptyset(&tstp);

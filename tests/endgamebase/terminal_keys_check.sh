@@ -91,4 +91,24 @@ keys C-d
 wait_count 1 '^\[\]$'
 keys "stty -a >after.txt; cmp -s before.txt after.txt && echo settings-kept" Enter
 wait_count 2 "settings-kept"
+
+# Under a parent in its process group (as make starts it): Control-Z at the
+# menu, fg, and a key without Enter still chooses.
+keys clear Enter
+sleep 0.3
+tmux -S "$socket" clear-history -t keys
+keys "sh -c \"'$program'; echo inner-ended\"" Enter
+wait_count 1 "Zifferntaste"
+keys C-z
+wait_count 1 "Stopped"
+keys "stty -a >stopped.txt; cmp -s before.txt stopped.txt && echo parent-settings-restored" Enter
+wait_count 2 "parent-settings-restored"
+keys fg Enter
+sleep 0.3
+keys 2
+wait_count 1 "Endspiel KDK"
+keys Enter
+wait_count 1 "Zifferntaste"
+keys 4
+wait_count 1 "^inner-ended"
 [ "$failures" -eq 0 ] && echo "keys, Control-Z and fg as expected" || exit 1
