@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "control/program_state.h"
 #include "fen.h"
 #include "perft.h"
 #include "platform/headless.h"
@@ -28,6 +29,7 @@ constexpr Case cases[] = {
 int main() {
   chess::platform::headless::Use();
   for (const Case& c : cases) {
+    chess::ResetProgramState();
     std::string error;
     if (!chess::fen::LoadFen(c.fen, error)) {
       std::fprintf(stderr, "%s: %s\n", c.name, error.c_str());

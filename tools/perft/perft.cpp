@@ -72,9 +72,12 @@ int64_t CountLegal(const MoveList& list, int16_t count) {
       if (TrackedKingCapturable()) --total;
       UnmakeMove(move, undo);
     };
-    for (int i = 0; list[i].from != 0 && list[i].type == EnPassant; ++i) test(list[i]);
-    for (int i = QuietStart; list[i].from != 0 && (list[i].type == CastleShort || list[i].type == CastleLong);
-         --i) {
+    for (const int16_t i : ForcingSection(list)) {
+      if (list[i].type != EnPassant) break;
+      test(list[i]);
+    }
+    for (const int16_t i : QuietSection(list)) {
+      if (list[i].type != CastleShort && list[i].type != CastleLong) break;
       test(list[i]);
     }
     return total;
