@@ -74,8 +74,11 @@ TEST(UciInfo, RootMovesAreReportedOnlyAfterTheFirstSecond) {
   const std::vector<std::string> shortSearch =
       Lines({{"position startpos"}, {"go movetime 400"}, {"quit", 0, 1}});
   for (const std::string& line : shortSearch) EXPECT_EQ(line.find(" currmove "), std::string::npos) << line;
+  // The first root move of an iteration takes most of its time: the search
+  // must run well past the first second to show another root move there,
+  // even on a loaded machine.
   const std::vector<std::string> longSearch =
-      Lines({{"position startpos"}, {"go movetime 1600"}, {"quit", 0, 1}});
+      Lines({{"position startpos"}, {"go movetime 4000"}, {"quit", 0, 1}});
   int reported = 0;
   for (const std::string& line : longSearch) reported += line.find(" currmove ") != std::string::npos;
   EXPECT_GT(reported, 0);
