@@ -2,12 +2,13 @@
 """Serves the page on localhost with the two cross-origin isolation headers
 that the shared memory between the page and its workers needs.
 
-Usage: serve.py [--port N] [folder]   (port 0 picks a free one)
+Usage: serve.py [--port N] [--until-stdin-ends] [folder]   (port 0 picks a free one)
 """
 import argparse
 import functools
 import http.server
 import sys
+import threading
 
 
 class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
@@ -30,11 +31,15 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
 def main():
     parser = argparse.ArgumentParser(description="Serve the page on localhost.")
     parser.add_argument("--port", type=int, default=8000)
+    parser.add_argument("--until-stdin-ends", action="store_true",
+                        help="stop when standard input ends (the test that started it is gone)")
     parser.add_argument("folder", nargs="?", default="build-web")
     arguments = parser.parse_args()
     handler = functools.partial(IsolatedHandler, directory=arguments.folder)
     with http.server.ThreadingHTTPServer(("127.0.0.1", arguments.port), handler) as server:
         print(f"http://localhost:{server.server_address[1]}/", flush=True)
+        if arguments.until_stdin_ends:
+            threading.Thread(target=lambda: (sys.stdin.read(), server.shutdown()), daemon=True).start()
         try:
             server.serve_forever()
         except KeyboardInterrupt:

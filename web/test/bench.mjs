@@ -32,14 +32,14 @@ function level8(output) {
 }
 
 async function inPage() {
-  const server = spawn("python3", [path.join(here, "..", "serve.py"), "--port", "0", path.resolve(siteArgument)], {
-    stdio: ["ignore", "pipe", "inherit"],
+  const server = spawn("python3", [path.join(here, "..", "serve.py"), "--port", "0", "--until-stdin-ends", path.resolve(siteArgument)], {
+    stdio: ["pipe", "pipe", "inherit"],
   });
   const address = await new Promise((resolve) => server.stdout.once("data", (data) => resolve(String(data).trim())));
   const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${path.join(work, "profile")}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, pipe: true, args });
   try {
     const page = await browser.newPage();
     await page.goto(address + "bench.html", { waitUntil: "load" });

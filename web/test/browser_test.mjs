@@ -35,7 +35,9 @@ function fail(message) {
 // The address the page is served at, from serve.py on a free port.
 function serve() {
   return new Promise((resolve, reject) => {
-    server = spawn("python3", [path.join(here, "..", "serve.py"), "--port", "0", site], { stdio: ["ignore", "pipe", "inherit"] });
+    server = spawn("python3", [path.join(here, "..", "serve.py"), "--port", "0", "--until-stdin-ends", site], {
+      stdio: ["pipe", "pipe", "inherit"],
+    });
     server.on("error", reject);
     server.stdout.once("data", (data) => resolve(String(data).trim()));
   });
@@ -170,7 +172,7 @@ async function main() {
   const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${path.join(work, "profile")}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, defaultViewport: null });
+  browser = await puppeteer.launch({ executablePath: chromium, headless: true, pipe: true, args, defaultViewport: null });
   const page = await browser.newPage();
   page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
   await page.setViewport({ width: 1400, height: 1100 });
