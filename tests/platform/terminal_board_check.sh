@@ -1,8 +1,8 @@
 #!/bin/sh
-# terminal_board_check.sh CHESS: runs chess in tmux with TERM=xterm, with
-# NO_COLOR=1 and with TERM=dumb, reads the board back as plain text and tells
-# every piece's colour from its letter alone (White upper case, Black lower
-# case), before and after a move. Without colour no colour escape may reach
+# terminal_board_check.sh CHESS: runs chess in tmux in 16 colours, in 24-bit
+# colour, with NO_COLOR=1 and with TERM=dumb, reads the board back as plain
+# text and tells every piece's colour from its letter alone (White upper
+# case, Black lower case), before and after a move. Without colour no colour escape may reach
 # the screen. Exit status 77 (skipped) without tmux.
 chess=$(realpath "$1")
 command -v tmux >/dev/null 2>&1 || { echo "skipped: tmux is not installed"; exit 77; }
@@ -57,7 +57,8 @@ expect_ranks() {
 }
 
 run=0
-for setting in "TERM=xterm" "TERM=xterm NO_COLOR=1" "TERM=dumb COLORTERM=truecolor"; do
+for setting in "TERM=xterm" "TERM=xterm-256color COLORTERM=truecolor" "TERM=xterm NO_COLOR=1" \
+  "TERM=dumb COLORTERM=truecolor"; do
   run=$((run + 1))
   socket=$work/tmux$run.socket
   tmux -S "$socket" -f /dev/null new-session -d -s board -x 100 -y 35 "env $setting '$chess'; sleep 60" || {
@@ -70,11 +71,13 @@ for setting in "TERM=xterm" "TERM=xterm NO_COLOR=1" "TERM=dumb COLORTERM=truecol
   rank2=BBBBBBBB rank1=TSLDKLST
   expect_ranks
   tmux -S "$socket" capture-pane -e -p -t board >colours.txt
-  if [ "$setting" = "TERM=xterm" ]; then
-    grep -q "$(printf '\033')\[" colours.txt || fail "no colours at all"
-  elif grep -q "$(printf '\033')\[" colours.txt; then
-    fail "colour escapes reached the screen: $(grep -m 1 "$(printf '\033')" colours.txt | cat -v)"
-  fi
+  case "$setting" in
+    *NO_COLOR* | *dumb*)
+      ! grep -q "$(printf '\033')\[" colours.txt ||
+        fail "colour escapes reached the screen: $(grep -m 1 "$(printf '\033')" colours.txt | cat -v)"
+      ;;
+    *) grep -q "$(printf '\033')\[" colours.txt || fail "no colours at all" ;;
+  esac
   # Level 1, then e2e4: the pawn stands on e4 and Black has answered with
   # one of its pieces, which still reads as Black's.
   tmux -S "$socket" send-keys -t board s Enter 1 Enter e2e4 Enter
