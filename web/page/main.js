@@ -29,6 +29,7 @@ const chess = {
   files: new Map(),
   outbox: [],
   audio: null,
+  bells: 0,
 };
 chess.image = chess.context.createImageData(Width, Height);
 
@@ -46,6 +47,7 @@ function startChess() {
   chess.worker.onmessage = (event) => chessMessage(event.data);
   chess.worker.onerror = (event) => {
     chess.running = false;
+    chess.worker.terminate();
     chessStatus("chess ist abgebrochen: " + event.message);
   };
   chess.worker.postMessage({ buffer: chess.channel.buffer, files: [...chess.files], data: PictureFiles });
@@ -113,6 +115,7 @@ function fitCanvas() {
 }
 
 function bell() {
+  ++chess.bells;
   if (!chess.audio) return;
   const oscillator = chess.audio.createOscillator();
   const gain = chess.audio.createGain();
@@ -133,6 +136,7 @@ function chessKey(event) {
   event.preventDefault();
   // Sound needs a key press before it may start.
   if (!chess.audio && window.AudioContext) chess.audio = new AudioContext();
+  if (chess.audio && chess.audio.state === "suspended") chess.audio.resume();
   if (!chess.running) {
     startChess();
     return;
@@ -220,6 +224,7 @@ function startEndgamebase() {
   };
   endgame.worker.onerror = (event) => {
     endgame.running = false;
+    endgame.worker.terminate();
     endgameStatus("endgamebase ist abgebrochen: " + event.message);
   };
   endgame.worker.postMessage({ buffer: endgame.channel.buffer, data: TableFiles });

@@ -192,6 +192,11 @@ async function main() {
   if (blurred !== 0) fail(`the canvas shown at twice its size differs in ${blurred} pixels from the screen enlarged`);
   console.log("the page shows the start screen at twice its size, pixel for pixel");
 
+  // A move that is not legal is refused with the bell.
+  await typeKeys(page, "e7e5\r");
+  await page.waitForFunction(() => window.doschess.chess.bells === 1, { timeout: WaitMs });
+  console.log("an illegal move rings the bell");
+
   const move = "s\r1\re2e4\r";
   await typeKeys(page, move);
   await expectScreen(page, expected(move), "level 1, e2e4 and the computer's answer");
