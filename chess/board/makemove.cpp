@@ -25,32 +25,41 @@ inline void RederiveCastlingRights(uint8_t side) {
   if (board[base + FileOf(A1)] != rook) rights &= uint8_t(~QueenSideCastling);
 }
 
-// The kind a move leaves on its destination.
-inline uint8_t KindArriving(const Move& move, uint8_t movingKind) {
-  if (move.type == PromoteQueen) return Queen;
-  if (move.type == PromoteKnight) return Knight;
-  return movingKind;
-}
-
 // Brings the piece sets from one side of the move to the other; the same
-// call with the same arguments takes them back.
+// call with the same arguments takes them back. The common move changes
+// three words; castling, en passant and promotions add theirs.
 inline void ToggleMove(const Move& move, uint8_t side, uint8_t movingKind, SquareContent captured,
                        int enPassantSquare) {
-  TogglePiece(side, movingKind, move.from);
-  TogglePiece(side, KindArriving(move, movingKind), move.to);
-  if (captured.kind != Empty) TogglePiece(captured.colour, captured.kind, move.to);
-  const int base = side == White ? 20 : 90;
+  const SquareSet fromBit = SetOf(move.from);
+  const SquareSet toBit = SetOf(move.to);
+  auto& own = pieceSets.byKind[side];
+  pieceSets.byColour[side] ^= fromBit | toBit;
+  own[movingKind] ^= fromBit | toBit;
+  if (captured.kind != Empty) {
+    pieceSets.byColour[captured.colour] ^= toBit;
+    pieceSets.byKind[captured.colour][captured.kind] ^= toBit;
+  }
+  if (move.type == Normal) return;
+  const int base = HomeRowBase(side);
   switch (move.type) {
     case CastleShort:
-      TogglePiece(side, Rook, base + 8);
-      TogglePiece(side, Rook, base + 6);
+      TogglePiece(side, Rook, base + FileOf(H1));
+      TogglePiece(side, Rook, base + FileOf(F1));
       break;
     case CastleLong:
-      TogglePiece(side, Rook, base + 1);
-      TogglePiece(side, Rook, base + 4);
+      TogglePiece(side, Rook, base + FileOf(A1));
+      TogglePiece(side, Rook, base + FileOf(D1));
       break;
     case EnPassant:
       TogglePiece(uint8_t(1 - side), Pawn, enPassantSquare);
+      break;
+    case PromoteQueen:
+      own[movingKind] ^= toBit;
+      own[Queen] ^= toBit;
+      break;
+    case PromoteKnight:
+      own[movingKind] ^= toBit;
+      own[Knight] ^= toBit;
       break;
     default:
       break;
