@@ -1,5 +1,8 @@
 #include "board/position.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "board/movelist.h"
 #include "board/piecesets.h"
 
@@ -54,14 +57,36 @@ void RestoreSnapshot(const PositionSnapshot& snapshot) {
   SyncPieceSets();
 }
 
+namespace {
+
+static_assert(offsetof(Move, from) == 0 && offsetof(Move, to) == 2, "from and to fill the first four bytes");
+
+// from and to of a record as one word, to compare both at once.
+inline uint32_t FromAndTo(const Move& move) {
+  uint32_t word;
+  std::memcpy(&word, &move, sizeof word);
+  return word;
+}
+
+}  // namespace
+
+// Walks the two sections one after the other, which is the order of a walk
+// of both.
 int16_t FindMove(MoveList& list, const Move& move) {
-  auto matches = [&](const Move& m) { return m.from == move.from && m.to == move.to && m.type == move.type; };
-  for (const int16_t i : AllMoves(list)) {
-    if (matches(list[i])) {
-      if (list[i].tried != Untried) return NotInList;
-      list[i].tried = TakenEarly;
-      return i;
-    }
+  const uint32_t fromAndTo = FromAndTo(move);
+  const auto matches = [&](int16_t i) {
+    return FromAndTo(list[i]) == fromAndTo && list[i].type == move.type;
+  };
+  const auto take = [&](int16_t i) {
+    if (list[i].tried != Untried) return NotInList;
+    list[i].tried = TakenEarly;
+    return i;
+  };
+  for (const int16_t i : ForcingSection(list)) {
+    if (matches(i)) return take(i);
+  }
+  for (const int16_t i : QuietSection(list)) {
+    if (matches(i)) return take(i);
   }
   return NotInList;
 }
