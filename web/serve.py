@@ -7,6 +7,7 @@ Usage: serve.py [--port N] [--until-stdin-ends] [folder]   (port 0 picks a free 
 import argparse
 import functools
 import http.server
+import os
 import sys
 import threading
 
@@ -30,13 +31,21 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
 
 def main():
     parser = argparse.ArgumentParser(description="Serve the page on localhost.")
+    parser.add_argument("--version", action="version", version="serve.py 1.24")
     parser.add_argument("--port", type=int, default=8000)
     parser.add_argument("--until-stdin-ends", action="store_true",
                         help="stop when standard input ends (the test that started it is gone)")
     parser.add_argument("folder", nargs="?", default="build-web")
     arguments = parser.parse_args()
+    if not os.path.isdir(arguments.folder):
+        parser.error(f"{arguments.folder} is no folder (make web builds build-web)")
     handler = functools.partial(IsolatedHandler, directory=arguments.folder)
-    with http.server.ThreadingHTTPServer(("127.0.0.1", arguments.port), handler) as server:
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", arguments.port), handler)
+    except OSError as error:
+        print(f"serve.py: cannot serve on port {arguments.port}: {error.strerror}", file=sys.stderr)
+        return 1
+    with server:
         print(f"http://localhost:{server.server_address[1]}/", flush=True)
         if arguments.until_stdin_ends:
             threading.Thread(target=lambda: (sys.stdin.read(), server.shutdown()), daemon=True).start()

@@ -9,9 +9,14 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
+const Usage = "usage: node bench.mjs <site folder> <native search_bench> [chromium]";
+if (process.argv[2] === "--help" || process.argv[2] === "--version") {
+  console.log(process.argv[2] === "--help" ? Usage : "bench.mjs 1.24");
+  process.exit(0);
+}
 const [siteArgument, benchArgument, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
-if (!siteArgument || !benchArgument) {
-  console.error("usage: node bench.mjs <site folder> <native search_bench> [chromium]");
+if (!siteArgument || !benchArgument || process.argv.length > 5 || siteArgument.startsWith("-")) {
+  console.error(Usage);
   process.exit(2);
 }
 const here = path.dirname(fileURLToPath(import.meta.url));
