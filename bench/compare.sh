@@ -39,7 +39,7 @@ stockfish=$(command -v stockfish || true)
 if [ -n "$stockfish" ]; then
   theirs=$(wall sh -c "printf 'position startpos\ngo perft 6\nquit\n' | '$stockfish'")
   echo "perft 6 (stockfish): $theirs s"
-  echo "$ours $theirs" | awk '{ printf "ratio ours/stockfish: %.2f (target at most 3)\n", $1 / $2 }'
+  echo "$ours $theirs" | awk '{ printf "ratio ours/stockfish: %.2f (target at most 1.5)\n", $1 / $2 }'
 else
   echo "stockfish not installed: comparison skipped"
 fi

@@ -30,7 +30,7 @@ stockfish=$(command -v stockfish || true)
 if [ -n "$stockfish" ]; then
   theirs=$("$stockfish" bench 16 1 13 2>&1 | awk -F': *' '/Nodes\/second/ { print $2 }')
   echo "stockfish bench 16 1 13: $theirs nodes/s"
-  echo "$ours $theirs" | awk '{ printf "ratio ours/stockfish: %.2f (target at least 3)\n", $1 / $2 }'
+  echo "$ours $theirs" | awk '{ printf "ratio ours/stockfish: %.2f (target at least 3, aim 4)\n", $1 / $2 }'
 else
   echo "stockfish not installed: comparison skipped"
 fi
