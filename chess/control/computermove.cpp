@@ -24,6 +24,8 @@ constexpr int16_t Window = 120;
 constexpr int16_t OpenBound = 30000;
 constexpr int16_t MateBound = 7000;
 constexpr int16_t NoScore = 32767;
+// An iteration depth beyond every deepest iteration: no further iteration.
+constexpr int16_t PastLastIteration = 16;
 // Killer plies cleared before a search that does not continue the last one.
 constexpr int ClearedKillerPlies = 31;
 // Killer plies shifted after each move: ply 30 keeps its moves.
@@ -90,7 +92,7 @@ int16_t SearchRoot(int16_t centre) {
 
     if (!AbortFlag) NodeCountAfterIteration[IterationDepth] = NodeCount;
     ++IterationDepth;
-    if (Level < 9 && (NodeCount / 2) * 3 > NodeLimit) IterationDepth = 16;
+    if (Level < UnbudgetedLevel && (NodeCount / 2) * 3 > NodeLimit) IterationDepth = PastLastIteration;
     if (AbortFlag) {
       RestoreRootState();
       return score;

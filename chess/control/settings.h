@@ -5,6 +5,9 @@
 
 namespace chess {
 
+// The level without a node budget: the search runs to its deepest iteration.
+constexpr int16_t UnbudgetedLevel = 9;
+
 inline int16_t Level = 9;           // 1..9; 0 only to make SetLevel ask
 inline int16_t SelectiveDepth = 4;  // plies of the selective zone, 0..15
 inline int16_t QuietLimit = 0;      // quiet non-checking probes per path, 0 or 1

@@ -70,7 +70,7 @@ int16_t rootsearch(SearchNode& node) {
       if (node.best > node.alpha) node.alpha = node.best;
     }
     if (node.best > MateBound) return node.best;
-    if (Level < 9 && NodeCount > NodeLimit && WindowState != FailedLow) return node.best;
+    if (Level < UnbudgetedLevel && NodeCount > NodeLimit && WindowState != FailedLow) return node.best;
   }
   return node.best;
 }
