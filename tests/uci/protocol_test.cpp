@@ -65,7 +65,9 @@ TEST(UciProtocol, EverySessionStartsWithTheProgramSettings) {
 }
 
 TEST(UciProtocol, PerftPrintsOneLinePerRootMoveAndTheTotal) {
-  const Lines_ lines = Lines({{"position startpos"}, {"go perft 3"}, {"go perft 0"}, {"quit"}});
+  // A line that arrives during the count stops it: the second count waits
+  // until the first one is done even in a sanitizer build.
+  const Lines_ lines = Lines({{"position startpos"}, {"go perft 3"}, {"go perft 0", 500}, {"quit"}});
   ASSERT_EQ(lines.size(), 22u);
   EXPECT_EQ(lines[0], "b1a3: 400");
   EXPECT_EQ(Starting(lines, "e2e4: ").at(0), "e2e4: 600");
