@@ -9,6 +9,7 @@ polyglot is not installed."""
 
 import os
 import queue
+import re
 import shutil
 import subprocess
 import sys
@@ -96,7 +97,8 @@ def main():
         print("polyglot did not end")
         return 1
     with open(log, errors="replace") as f:
-        bad = [l for l in f if "error" in l.lower() or "illegal" in l.lower()]
+        # Words, not substrings: the log quotes paths such as build-werror/.
+        bad = [l for l in f if re.search(r"\b(error|illegal)\b", l, re.IGNORECASE)]
     print("moves:", " ".join(moves))
     if status != 0 or bad:
         print("status", status, "log lines:", "".join(bad[:5]))
