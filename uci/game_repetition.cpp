@@ -65,7 +65,7 @@ uint64_t PositionKey() {
   uint64_t key = sideToMove == Black ? keyTables.black : 0;
   for (int rank = 0; rank < 8; ++rank) {
     for (int file = 0; file < 8; ++file) {
-      const int square = 21 + 10 * rank + file;
+      const int square = SquareOf(file + 1, rank + 1);
       const SquareContent content = board[square];
       if (content.kind != Empty)
         key ^= keyTables.piece[square][(content.kind & 7) | (content.colour == Black ? 8 : 0)];

@@ -78,11 +78,11 @@ TEST(IsAttacked, PieceSetsAndTheirAttackTestAgreeWithTheBoard) {
       std::vector<int> listed;
       for (SquareSet set = pieceSets.byColour[colour]; set != 0;) listed.push_back(TakeLowestSquare(set));
       std::vector<int> expected;
-      for (int square = 21; square <= 98; ++square) {
+      for (int square = A1; square <= H8; ++square) {
         if (board[square].colour == colour) expected.push_back(square);
       }
       ASSERT_EQ(listed, expected) << placement;
-      for (int square = 21; square <= 98; ++square) {
+      for (int square = A1; square <= H8; ++square) {
         if (!IsPlayingSquare(square)) continue;
         const bool inKindSet = (pieceSets.byKind[colour][board[square].kind] & SetOf(square)) != 0;
         ASSERT_EQ(inKindSet, board[square].colour == colour) << placement << " " << square;

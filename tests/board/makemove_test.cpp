@@ -112,7 +112,7 @@ TEST(MakeMove, EnPassantPawnOnlyAfterDoubleStep) {
 // Material of the side to move recomputed from the board.
 int16_t Balance() {
   int balance = 0;
-  for (int s = 21; s <= 98; ++s) {
+  for (int s = A1; s <= H8; ++s) {
     const SquareContent c = board[s];
     if (c.kind >= Pawn && c.kind <= Queen)
       balance += c.colour == sideToMove ? pieceValue[c.kind] : -pieceValue[c.kind];

@@ -170,7 +170,7 @@ bool LoadFen(std::string_view text, std::string& error) {
   }
 
   int balance = 0;
-  for (int square = 21; square <= 98; ++square) {
+  for (int square = A1; square <= H8; ++square) {
     const SquareContent content = parsed.board[square];
     if (content.kind >= Pawn && content.kind <= Queen) {
       balance += content.colour == parsed.side ? pieceValue[content.kind] : -pieceValue[content.kind];
