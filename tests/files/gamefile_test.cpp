@@ -246,10 +246,7 @@ TEST_F(GameFile, IllegalFilesEndTheProgram) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform::headless::Use();
-    ClearBoard();
-    SetStartPosition();
-    GameRecord = {};
-    RecordPos = RecordEnd = RecordStart = 0;
+    ResetProgramState();
     Entries entries = OpeningEntries(0);
     int16_t end = 10;
     uint8_t side = 0;

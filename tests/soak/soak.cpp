@@ -222,10 +222,9 @@ bool Soak::SaveAndLoad() {
   const State start = Current();
   platform::headless::PushKeys(platform::FileExists("a:soak.gam") ? "soak\rj" : "soak\r");
   SaveGame();
-  ClearBoard();
-  SetStartPosition();
-  GameRecord = {};
-  RecordPos = RecordEnd = RecordStart = 0;
+  // The load starts from a new game, as in a program just started.
+  ResetPosition();
+  ResetRecord();
   platform::headless::PushKeys("soak\r");
   LoadGame();
   if (!(Current() == start)) return Fail("the saved game loaded another start position");
