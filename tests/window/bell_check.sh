@@ -51,7 +51,7 @@ for audio in "" alsa pulseaudio; do
   start_xvfb
   SDL_AUDIODRIVER=$audio AUDIODEV=/dev/no-such-sound-device ALSA_CARD=99 "$bin/chess" >chess.log 2>&1 &
   chess=$!
-  window=$(timeout 30 xdotool search --sync --name '^chess$' 2>/dev/null | head -n 1)
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^chess$' 2>/dev/null | head -n 1)
   [ -n "$window" ] || fail "no window appeared; chess said: $(cat chess.log)"
   xdotool windowfocus --sync "$window"
   # Two refused lines, each with a bell; the key after each starts the next line.
@@ -63,13 +63,16 @@ for audio in "" alsa pulseaudio; do
   sleep 0.5
   [ ! -s chess.log ] || fail "with SDL_AUDIODRIVER=$audio the bell wrote: $(head -5 chess.log)"
   kill -0 "$chess" 2>/dev/null || fail "with SDL_AUDIODRIVER=$audio chess ended: $(cat chess.log)"
-  # SIGTERM ends it at once (status 143), without the window's own teardown,
-  # which under heavy load now and then ends with an X error of the library.
-  kill -TERM "$chess"
+  xdotool key ctrl+Pause
+  for _ in $(seq 300); do
+    kill -0 "$chess" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$chess" 2>/dev/null && fail "with SDL_AUDIODRIVER=$audio Control-Break did not end chess"
   wait "$chess"
   status=$?
   chess=""
-  [ "$status" = 143 ] || fail "with SDL_AUDIODRIVER=$audio chess ended with status $status: $(cat chess.log)"
+  [ "$status" = 130 ] || fail "with SDL_AUDIODRIVER=$audio chess ended with status $status: $(cat chess.log)"
   [ ! -s chess.log ] || fail "with SDL_AUDIODRIVER=$audio chess wrote: $(head -5 chess.log)"
   echo "SDL_AUDIODRIVER=${audio:-(unset)}: two bells, no output"
 done

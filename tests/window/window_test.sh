@@ -64,26 +64,34 @@ for setting in "DISPLAY=" "SDL_VIDEODRIVER=dummy" "SDL_VIDEODRIVER=offscreen" "D
 done
 echo "the terminal is kept with DISPLAY=, SDL_VIDEODRIVER=dummy or offscreen, and an unreachable display"
 
-# Starts chess and waits for its window.
+# Starts chess and waits until its window is shown and has the keyboard.
 start_chess() {
   "$bin/chess" >chess.log 2>&1 &
   chess=$!
-  window=$(timeout 30 xdotool search --sync --name '^chess$' 2>/dev/null | head -n 1)
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^chess$' 2>/dev/null | head -n 1)
   [ -n "$window" ] || fail "no window appeared; chess said: $(cat chess.log)"
   # There is no window manager to give the window the keyboard.
-  xdotool windowfocus --sync "$window"
+  for _ in $(seq 50); do
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && return 0
+    sleep 0.1
+  done
+  fail "the window does not get the keyboard"
 }
 
-# Waits until chess has ended and checks its status ($1), named by $2.
+# Waits until chess has ended and checks its status ($1), named by $2, and
+# that it wrote nothing.
 expect_end() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     kill -0 "$chess" 2>/dev/null || break
     sleep 0.1
   done
+  kill -0 "$chess" 2>/dev/null && fail "$2 did not end chess"
   wait "$chess"
   local status=$?
   chess=""
   [ "$status" = "$1" ] || fail "$2 ended chess with status $status, not $1; it said: $(cat chess.log)"
+  [ ! -s chess.log ] || fail "$2 ended chess, which wrote: $(head -5 chess.log)"
   echo "$2 ended chess with status $1"
 }
 

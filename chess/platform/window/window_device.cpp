@@ -12,6 +12,7 @@
 #include "platform/vga_palette.h"
 #include "platform/window/window_keys.h"
 #include "platform/window/window_scale.h"
+#include "platform/window/window_x_errors.h"
 
 namespace chess::platform {
 
@@ -86,7 +87,9 @@ bool WindowDevice::Open(const char* driver) {
   // X11 takes the surface's changed rectangles straight (shared memory); a
   // GL texture in between costs a whole-window redraw for every change.
   // Wayland has only the texture.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_strcasecmp(driver, "x11") == 0 ? "0" : "1");
+  const bool x11 = SDL_strcasecmp(driver, "x11") == 0;
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, x11 ? "0" : "1");
+  if (x11) InstallXErrorHandler();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Close();
     return false;
@@ -110,12 +113,15 @@ bool WindowDevice::Open(const char* driver) {
   return true;
 }
 
+// An X error from here on cannot change the status the program ends with.
 void WindowDevice::Close() {
+  IgnoreXErrors();
   tone.Close();
   if (window != nullptr) SDL_DestroyWindow(window);
   window = nullptr;
   surface = nullptr;
   SDL_Quit();
+  RemoveXErrorHandler();
 }
 
 void WindowDevice::Restore() {

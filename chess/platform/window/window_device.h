@@ -54,6 +54,7 @@ class WindowDevice : public Device {
   long long EventPumps() const { return eventPumps; }
   long long Presents() const { return presents; }
   int Factor() const { return factor; }
+  SDL_Window* Window() const { return window; }
 
  private:
   bool Open(const char* driver);
