@@ -14,45 +14,18 @@ shift 5
 screenshot=""
 [ "${1:-}" = --screenshot ] && screenshot=$(realpath -m "$2")
 
-skip() {
-  echo "skipped: $*"
-  exit 77
-}
-fail() {
-  echo "FAILED: $*"
-  exit 1
-}
+source "$(dirname "$0")/window_support.sh"
 [ "$built" = 1 ] || skip "chess is built without the window device (no SDL2)"
 for tool in Xvfb xdotool xwd; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
 done
 
-work=$(mktemp -d)
-xvfb="" chess=""
-cleanup() {
-  [ -n "$chess" ] && kill "$chess" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 cp "$bin/pset.dat" "$bin/logo.dat" "$work/" || fail "no picture files in $bin"
 cd "$work" || exit 1
 
-# A server of its own on the first free display number.
-Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp 3>display.txt >xvfb.log 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s display.txt ] && break
-  sleep 0.1
-done
-[ -s display.txt ] || fail "Xvfb did not start: $(cat xvfb.log)"
-export DISPLAY=":$(head -n 1 display.txt)"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+start_xvfb
 # A silent audio device: the bell neither sounds nor flashes the picture.
 export SDL_AUDIODRIVER=dummy
-# Leaks of the X and SDL libraries are not the program's.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # Ways to keep the terminal on a desktop: without a terminal around it, the
 # program then refuses to start (status 1) instead of opening the window.
@@ -63,37 +36,6 @@ for setting in "DISPLAY=" "SDL_VIDEODRIVER=dummy" "SDL_VIDEODRIVER=offscreen" "D
     fail "with $setting chess did not keep to the terminal (status $status): $(cat terminal.log)"
 done
 echo "the terminal is kept with DISPLAY=, SDL_VIDEODRIVER=dummy or offscreen, and an unreachable display"
-
-# Starts chess and waits until its window is shown and has the keyboard.
-start_chess() {
-  "$bin/chess" >chess.log 2>&1 &
-  chess=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^chess$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] || fail "no window appeared; chess said: $(cat chess.log)"
-  # There is no window manager to give the window the keyboard.
-  for _ in $(seq 50); do
-    xdotool windowfocus --sync "$window" 2>/dev/null
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && return 0
-    sleep 0.1
-  done
-  fail "the window does not get the keyboard"
-}
-
-# Waits until chess has ended and checks its status ($1), named by $2, and
-# that it wrote nothing.
-expect_end() {
-  for _ in $(seq 300); do
-    kill -0 "$chess" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$chess" 2>/dev/null && fail "$2 did not end chess"
-  wait "$chess"
-  local status=$?
-  chess=""
-  [ "$status" = "$1" ] || fail "$2 ended chess with status $status, not $1; it said: $(cat chess.log)"
-  [ ! -s chess.log ] || fail "$2 ended chess, which wrote: $(head -5 chess.log)"
-  echo "$2 ended chess with status $1"
-}
 
 start_chess
 
