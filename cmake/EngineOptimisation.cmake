@@ -80,7 +80,8 @@ function(chess_profile_guided target)
     set(jobs 4)
   endif()
   file(GLOB_RECURSE engine_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/chess/*.cpp
-       ${PROJECT_SOURCE_DIR}/chess/*.h ${PROJECT_SOURCE_DIR}/bench/search/*.cpp)
+       ${PROJECT_SOURCE_DIR}/chess/*.h ${PROJECT_SOURCE_DIR}/bench/search/*.cpp
+       ${PROJECT_SOURCE_DIR}/bench/support/*.cpp)
   add_custom_command(OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${profile}
     COMMAND ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${training}/build -G ${CMAKE_GENERATOR}

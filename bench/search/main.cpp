@@ -6,13 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "board/movegen.h"
+#include "bench/support/bench_load.h"
 #include "control/computermove.h"
-#include "control/legality.h"
-#include "control/program_state.h"
 #include "control/record.h"
 #include "control/settings.h"
-#include "fen.h"
 #include "platform/headless.h"
 #include "platform/program_exit.h"
 #include "positions.h"
@@ -35,26 +32,9 @@ struct Totals {
   double seconds = 0;
 };
 
-void LoadPosition(const char* fen) {
-  ResetProgramState();
-  std::string error;
-  if (!fen::LoadFen(fen, error)) {
-    std::fprintf(stderr, "bad position %s: %s\n", fen, error.c_str());
-    throw platform::ProgramExit{1};
-  }
-  RecordStart = RecordPos = RecordEnd = sideToMove;
-  GameRecord[0].move.from = 0;
-  Continuing = false;
-  LastScore = 0;
-  mainline[0].from = 0;
-  int16_t kingMoves = 0;
-  GenerateMoves(RootMoves, RootCount, kingMoves);
-  checkmoves();
-}
-
 // One computer move from the position; prints its line and adds to totals.
 void Run(const BenchPosition& position, int16_t level, int16_t deepest, Totals& totals) {
-  LoadPosition(position.fen);
+  bench::LoadBenchPosition(position.fen);
   Level = level;
   SetLevel();
   DeepestIteration = deepest;
