@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/support/pseudo_terminal.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
@@ -71,10 +72,8 @@ double OverheadPerCallNs(long long units, double& unitNs) {
 
 int main() {
   using chess::platform::terminalDevice;
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  int terminal = -1;
-  if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-    terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+  const chess::bench::PseudoTerminal pty = chess::bench::OpenPseudoTerminal();
+  const int master = pty.master, terminal = pty.terminal;
   if (terminal < 0) {
     std::printf("cannot open a pseudo-terminal: measuring the headless device instead\n");
     chess::platform::headless::Use();
@@ -82,10 +81,6 @@ int main() {
                 BareCallsPerSecond(200'000'000) / 1e6);
     return 0;
   }
-  winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 30;
-  ioctl(master, TIOCSWINSZ, &size);
   try {
     terminalDevice.Start(terminal, terminal);
     terminalDevice.napWhenIdle = false;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <thread>
 
+#include "bench/support/pseudo_terminal.h"
 #include "control/moveentry.h"
 #include "peak_memory.h"
 #include "platform/program_exit.h"
@@ -43,18 +44,12 @@ void TypeLine(int master, long long extra) {
 
 int main() {
   using chess::platform::terminalDevice;
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  int terminal = -1;
-  if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-    terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+  const chess::bench::PseudoTerminal pty = chess::bench::OpenPseudoTerminal();
+  const int master = pty.master, terminal = pty.terminal;
   if (terminal < 0) {
     std::printf("cannot open a pseudo-terminal\n");
     return 1;
   }
-  winsize size{};
-  size.ws_col = 80;
-  size.ws_row = 30;
-  ioctl(master, TIOCSWINSZ, &size);
   // What the device shows is read and dropped, so that it never waits.
   std::thread drain([master] {
     char buffer[1 << 16];
