@@ -342,15 +342,7 @@ void Session::PrepareContinuation() {
     return;
   }
   // The opponent's move, as the main loop handles a human move.
-  const Move& reply = current.moves.back();
-  if (reply.from == mainline[0].from && reply.to == mainline[0].to) {
-    Continuing = true;
-    ShiftMainLine();
-  } else {
-    mainline[0].from = 0;
-  }
-  LastScore = int16_t(-LastScore);
-  ShiftKillers();
+  FollowOpponentMove(current.moves.back());
 }
 
 void Session::RestrictRootMoves(const std::vector<std::string>& searchMoves) {

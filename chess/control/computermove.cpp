@@ -159,6 +159,18 @@ void ShiftMainLine() {
   mainline[MaxPly - 1].from = 0;
 }
 
+void FollowOpponentMove(const Move& move) {
+  const Move& expected = mainline[0];
+  if (move.from == expected.from && move.to == expected.to && move.type == expected.type) {
+    Continuing = true;
+    ShiftMainLine();
+  } else {
+    mainline[0].from = 0;
+  }
+  LastScore = int16_t(-LastScore);
+  ShiftKillers();
+}
+
 void ShiftKillers() {
   for (int p = 0; p < ShiftedKillerPlies; ++p) killers[p] = killers[p + 1];
 }

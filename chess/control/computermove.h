@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "board/position.h"
+
 namespace chess {
 
 inline int32_t NodeLimit = 0;
@@ -26,6 +28,10 @@ void SetLevel();
 // Plays one move for the side to move (RootMoves checked, RootCount >= 1).
 void ComputerMove();
 void ShiftMainLine();
+// After the opponent's move (already played and in the record): the next
+// search goes on along the main line when the move is the reply it expected
+// (from, to and type), else the line is emptied; the score changes sides.
+void FollowOpponentMove(const Move& move);
 void ShiftKillers();
 void SaveRootState();
 void RestoreRootState();

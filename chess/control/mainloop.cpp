@@ -45,11 +45,6 @@ void AnswerWithComputerMove() {
   RecordEnd = RecordPos;
 }
 
-bool IsExpectedReply(const Move& move) {
-  const Move& expected = mainline[0];
-  return move.from == expected.from && move.to == expected.to && move.type == expected.type;
-}
-
 // The human's move RootMoves[index], and in play mode the computer's answer.
 void PlayHumanMove(int16_t index) {
   if (RecordFull()) {
@@ -62,14 +57,7 @@ void PlayHumanMove(int16_t index) {
   PlayMove(move);
   ShowLastMove(static_cast<int16_t>(RecordPos - 1));
   RecordEnd = RecordPos;
-  if (IsExpectedReply(move)) {
-    Continuing = true;
-    ShiftMainLine();
-  } else {
-    mainline[0].from = 0;
-  }
-  LastScore = static_cast<int16_t>(-LastScore);
-  ShiftKillers();
+  FollowOpponentMove(move);
   if (loop::Mode != PlayMode) return;
   int16_t kingMoveCount = 0;
   GenerateMoves(RootMoves, RootCount, kingMoveCount);

@@ -79,14 +79,7 @@ void PlayHumanMove(const std::string& text) {
     if (move.tried != Untried || uci::MoveText(move) != text) continue;
     PlayMove(move);
     RecordEnd = RecordPos;
-    if (move.from == mainline[0].from && move.to == mainline[0].to) {
-      Continuing = true;
-      ShiftMainLine();
-    } else {
-      mainline[0].from = 0;
-    }
-    LastScore = int16_t(-LastScore);
-    ShiftKillers();
+    FollowOpponentMove(move);
     return;
   }
   FAIL() << "no legal move " << text;
