@@ -140,6 +140,22 @@ uint64_t CountLeaves(int depth) {
   return total < 0 ? 0 : uint64_t(total);
 }
 
+namespace {
+
+// Adds the count of one root move (depth >= 1) to lines, when it is legal.
+void CountRootMove(const Move& move, int depth, UndoRecord& undo, std::vector<RootCount>& lines) {
+  MakeMove(move, undo);
+  if (depth == 1) {
+    if (!TrackedKingCapturable()) lines.push_back({move, 1});
+  } else {
+    const int64_t below = Leaves(depth - 1);
+    if (below >= 0) lines.push_back({move, uint64_t(below)});
+  }
+  UnmakeMove(move, undo);
+}
+
+}  // namespace
+
 std::vector<RootCount> Divide(int depth) {
   std::vector<RootCount> lines;
   SyncPieceSets();
@@ -149,16 +165,7 @@ std::vector<RootCount> Divide(int depth) {
   GenerateTrackedMoves(list, count, kingMoves);
   if (count == KingCaptureCount || depth <= 0) return lines;
   UndoRecord undo;
-  ForEachMove(list, [&](const Move& move) {
-    MakeMove(move, undo);
-    if (depth == 1) {
-      if (!TrackedKingCapturable()) lines.push_back({move, 1});
-    } else {
-      const int64_t below = Leaves(depth - 1);
-      if (below >= 0) lines.push_back({move, uint64_t(below)});
-    }
-    UnmakeMove(move, undo);
-  });
+  ForEachMove(list, [&](const Move& move) { CountRootMove(move, depth, undo, lines); });
   return lines;
 }
 
@@ -180,14 +187,7 @@ std::vector<RootCount> Divide(int depth, const std::function<bool()>& stopped, b
   try {
     ForEachMove(list, [&](const Move& move) {
       if (stopped()) throw Stopped{};
-      MakeMove(move, undo);
-      if (depth == 1) {
-        if (!TrackedKingCapturable()) lines.push_back({move, 1});
-      } else {
-        const int64_t below = Leaves(depth - 1);
-        if (below >= 0) lines.push_back({move, uint64_t(below)});
-      }
-      UnmakeMove(move, undo);
+      CountRootMove(move, depth, undo, lines);
     });
   } catch (const Stopped&) {
     complete = false;
