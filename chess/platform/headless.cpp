@@ -14,6 +14,8 @@ void HeadlessDevice::Reset() {
   next = 0;
   scanCodeNext = false;
   bells = 0;
+  idleLimit = 0;
+  idlePolls = 0;
 }
 
 void HeadlessDevice::CheckBreak() {
@@ -25,7 +27,14 @@ void HeadlessDevice::CheckBreak() {
 
 bool HeadlessDevice::KeyWaiting() {
   CheckBreak();
-  return next < script.size();
+  if (next < script.size()) {
+    idlePolls = 0;
+    return true;
+  }
+  if (idleLimit == 0 || ++idlePolls < idleLimit) return false;
+  idlePolls = 0;
+  script += static_cast<char>(KeyEscape);
+  return true;
 }
 
 uint8_t HeadlessDevice::ReadKey() {
@@ -51,6 +60,8 @@ void Use() {
 }
 
 void PushKeys(std::string_view keys) { headlessDevice.PushKeys(keys); }
+
+void EscapeAfterIdlePolls(long polls) { headlessDevice.EscapeAfterIdlePolls(polls); }
 
 std::string RowText(int row) {
   std::string text;

@@ -14,6 +14,10 @@ void Use();
 // Appends keys (bytes) to the script. When the script is used up, a wait for
 // a key ends the program with status 0.
 void PushKeys(std::string_view keys);
+// A user who waits: once `polls` key polls in a row have found the script
+// used up, ESC is typed (0, the default: never). A search polls at every
+// node, so this bounds how long a computer move may think.
+void EscapeAfterIdlePolls(long polls);
 // The 80 code page 437 characters of a text row (1..30).
 std::string RowText(int row);
 // Colour of the character in a cell (1-based column and row).

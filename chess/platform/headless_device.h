@@ -13,6 +13,7 @@ class HeadlessDevice : public Device {
  public:
   void Reset();
   void PushKeys(std::string_view keys) { script.append(keys); }
+  void EscapeAfterIdlePolls(long polls) { idleLimit = polls; }
   int BellCount() const { return bells; }
 
   void Bell() override { ++bells; }
@@ -29,6 +30,9 @@ class HeadlessDevice : public Device {
   std::size_t next = 0;
   bool scanCodeNext = false;
   int bells = 0;
+  // ESC is typed after this many polls in a row found no key (0: never).
+  long idleLimit = 0;
+  long idlePolls = 0;
 };
 
 inline HeadlessDevice headlessDevice;

@@ -22,6 +22,13 @@ void ResetChessState();
 // code; the soak and the search tests play them.
 constexpr int16_t HarnessDeepestIteration = 6;
 
+// The program harness types ESC once this many key polls in a row found
+// nothing waiting, as a user would who gave up waiting. The level's budget is
+// tested only between root moves, so a single root move whose checks go on
+// and on in the selective zone would otherwise think for minutes; the
+// computer moves of the corpus stay far below this.
+constexpr long HarnessPatience = 200'000;
+
 // Everything PlayMove, TakeBackMove, MakeMove and UnmakeMove keep.
 using PositionState = PositionSnapshot;
 inline PositionState CurrentState() { return TakeSnapshot(); }

@@ -152,6 +152,7 @@ std::string RunProgramInput(const uint8_t* data, std::size_t size) {
   WriteDriveFile("g.gam", fixtures.game);
   ResetChessState();
   DeepestIteration = HarnessDeepestIteration;
+  platform::headless::EscapeAfterIdlePolls(HarnessPatience);
   Level = 9;
   platform::headless::PushKeys(ProgramScript(data, size));
   ExitStatusOf(RunProgram);

@@ -42,6 +42,21 @@ TEST(HeadlessKeys, WaitingForAKeyLeavesItAndEndsTheProgramWhenUsedUp) {
   EXPECT_EQ(ExitStatusOf([] { WaitForKey(); }), 0);
 }
 
+TEST(HeadlessKeys, PatienceTypesEscapeAfterIdlePollsInARow) {
+  headless::Use();
+  headless::EscapeAfterIdlePolls(3);
+  headless::PushKeys("k");
+  EXPECT_TRUE(KeyWaiting());
+  EXPECT_EQ(ReadKey(), 'k');
+  EXPECT_FALSE(KeyWaiting());
+  EXPECT_FALSE(KeyWaiting());
+  EXPECT_TRUE(KeyWaiting());
+  EXPECT_EQ(ReadKey(), KeyEscape);
+  EXPECT_FALSE(KeyWaiting());  // the count starts again
+  headless::Use();             // and the reset forgets the patience
+  for (int poll = 0; poll < 10; ++poll) EXPECT_FALSE(KeyWaiting());
+}
+
 TEST(HeadlessKeys, ControlCEndsTheProgramAtOnce) {
   headless::Use();
   headless::PushKeys("x\x03y");
