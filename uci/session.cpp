@@ -375,10 +375,12 @@ void Session::Search(const GoRequest& request) {
           AllocateTime(request.clock, current.sideToMove, frontEnd.moveOverheadMs)) {
     limits.hardStop = std::chrono::milliseconds(budget->hardMs);
     if (budget->softMs > 0) limits.softStop = std::chrono::milliseconds(budget->softMs);
-    Debug("time budget " + std::to_string(budget->hardMs) + " ms, no new iteration after " +
-          std::to_string(budget->softMs) + " ms");
+    limits.panicStop = std::chrono::milliseconds(budget->panicMs);
+    Debug("time budget " + std::to_string(budget->hardMs) + " ms (" + std::to_string(budget->panicMs) +
+          " ms after a fail low), no new iteration after " + std::to_string(budget->softMs) +
+          " ms scaled by how settled the best move is");
   }
-  if (request.infinite) limits.hardStop = limits.softStop = std::nullopt;
+  if (request.infinite) limits.hardStop = limits.softStop = limits.panicStop = std::nullopt;
   limits.ponder = request.ponder && !request.infinite;
 
   std::string best = "0000";

@@ -22,7 +22,8 @@ std::optional<TimeBudget> AllocateTime(const ClockParameters& clock, uint8_t sid
   const int64_t overhead = ClockValue(moveOverheadMs);
   if (clock.moveTime) {
     const int64_t total = ClockValue(*clock.moveTime);
-    return TimeBudget{std::max<int64_t>(1, total - std::min(overhead, total / 2)), 0};
+    const int64_t hard = std::max<int64_t>(1, total - std::min(overhead, total / 2));
+    return TimeBudget{hard, 0, hard};
   }
   if (!clock.time[side]) return std::nullopt;
   const int64_t time = ClockValue(*clock.time[side]);
@@ -30,8 +31,10 @@ std::optional<TimeBudget> AllocateTime(const ClockParameters& clock, uint8_t sid
   const int64_t movesToGo = std::clamp<int64_t>(clock.movesToGo.value_or(MovesAhead), 1, MovesAhead);
   const int64_t usable = std::max<int64_t>(0, time - overhead);
   const int64_t target = usable / movesToGo + increment * 3 / 4;
-  const int64_t hard = std::max<int64_t>(1, std::min(target * 3 / 2, usable - SafetyMargin(time)));
-  return TimeBudget{hard, std::max<int64_t>(1, std::min(target / 2, hard))};
+  const int64_t reserve = usable - SafetyMargin(time);
+  const int64_t hard = std::max<int64_t>(1, std::min(target * 3 / 2, reserve));
+  const int64_t panic = std::max(hard, std::min({target * 3, reserve, usable / 4}));
+  return TimeBudget{hard, std::max<int64_t>(1, std::min(target / 2, hard)), panic};
 }
 
 }  // namespace chess::uci

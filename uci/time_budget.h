@@ -14,10 +14,13 @@ struct ClockParameters {
 };
 
 // hardMs: the search is stopped then, wherever it is. softMs: no new
-// iteration is begun after it (0: no such limit).
+// iteration is begun after it (0: no such limit); the device scales it by how
+// settled the best move is. panicMs: the hard limit while the root searches
+// again after a fail low, when the best move so far has just turned out worse.
 struct TimeBudget {
   int64_t hardMs;
   int64_t softMs;
+  int64_t panicMs;
 };
 
 constexpr int64_t DefaultMoveOverheadMs = 50;

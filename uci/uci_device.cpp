@@ -1,7 +1,11 @@
 #include "uci_device.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "board/position.h"
 #include "control/computermove.h"
+#include "control/legality.h"
 #include "control/settings.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
@@ -16,6 +20,11 @@ namespace {
 // The clock is read at every this many nodes, the input at most this often.
 constexpr uint32_t NodesPerClockRead = 16;
 constexpr auto InputInterval = std::chrono::milliseconds(2);
+
+// The soft limit in percent, by how many iterations in a row have kept the
+// best root move: one that has just changed earns more time, one that has
+// stood for three iterations less.
+constexpr int SoftPercent[] = {150, 110, 80, 60};
 
 std::string_view FirstWord(std::string_view line) {
   const std::size_t start = line.find_first_not_of(" \t");
@@ -60,6 +69,8 @@ void UciDevice::BeginSearch(const SearchLimits& searchLimits) {
   startCalls = SearchCalls;
   pollsSinceClock = 0;
   deepestPly = 0;
+  settledFrom = settledTo = 0;
+  settledIterations = 0;
   std::deque<std::string> behind;
   behind.swap(deferred);
   for (const std::string& line : behind) HandleLine(line);
@@ -142,8 +153,9 @@ bool UciDevice::StopDue() {
     // The first node of a new iteration: the depth and the soft time limit.
     const int depth = IterationDepth - SelectiveDepth;
     const bool depthDone = limits.depth != 0 && depth > limits.depth;
+    NoteIterationStart();
     const bool timeSpent =
-        depth > 1 && !pondering && limits.softStop && Clock::now() - clockStart >= *limits.softStop;
+        depth > 1 && !pondering && limits.softStop && Clock::now() - clockStart >= SoftStop();
     if (depthDone || timeSpent) {
       reportsMuted = true;
       return true;
@@ -152,13 +164,35 @@ bool UciDevice::StopDue() {
   if (!atRoot && ++pollsSinceClock < NodesPerClockRead) return false;
   pollsSinceClock = 0;
   const Clock::time_point now = Clock::now();
-  if (!pondering && limits.hardStop && now - clockStart >= *limits.hardStop) return true;
+  if (!pondering && limits.hardStop && now - clockStart >= HardStop()) return true;
   if (limits.listen && now - lastInputPoll >= InputInterval) {
     lastInputPoll = now;
     input.Poll();
     HandleLines();
   }
   return stopRequested;
+}
+
+void UciDevice::NoteIterationStart() {
+  // RootOrder[0] is the best move of the iteration before.
+  const Move& best = RootMoves[RootOrder[0]];
+  if (best.from == settledFrom && best.to == settledTo) {
+    ++settledIterations;
+  } else {
+    settledFrom = best.from;
+    settledTo = best.to;
+    settledIterations = 0;
+  }
+}
+
+Clock::duration UciDevice::SoftStop() const {
+  const int last = int(std::size(SoftPercent)) - 1;
+  return *limits.softStop * SoftPercent[std::min(settledIterations, last)] / 100;
+}
+
+Clock::duration UciDevice::HardStop() const {
+  if (WindowState == FailedLow && limits.panicStop) return *limits.panicStop;
+  return *limits.hardStop;
 }
 
 bool UciDevice::KeyWaiting() {

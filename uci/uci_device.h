@@ -25,6 +25,8 @@ struct SearchLimits {
   uint64_t nodes = 0;  // calls of search; 0: none
   std::optional<Clock::duration> hardStop;
   std::optional<Clock::duration> softStop;
+  // Replaces hardStop while the root searches again after a fail low.
+  std::optional<Clock::duration> panicStop;
   // A ponder search: the time limits count only from "ponderhit".
   bool ponder = false;
   // Whether the input is read during the search (and can stop it).
@@ -67,6 +69,13 @@ class UciDevice final : public platform::Device {
   void HandleLine(const std::string& line);
   // Decides at a node whether the search must stop now.
   bool StopDue();
+  // At the first node of an iteration: counts the iterations that kept the
+  // best root move.
+  void NoteIterationStart();
+  // The soft limit scaled by that count; the hard limit, or the panic limit
+  // in a re-search after a fail low.
+  Clock::duration SoftStop() const;
+  Clock::duration HardStop() const;
 
   LineInput& input;
   const LineSink& out;
@@ -87,6 +96,11 @@ class UciDevice final : public platform::Device {
   uint64_t startCalls = 0;
   uint32_t pollsSinceClock = 0;
   int deepestPly = 0;
+  // The best root move when the last iteration began, and how many
+  // iterations in a row have kept it.
+  uint8_t settledFrom = 0;
+  uint8_t settledTo = 0;
+  int settledIterations = 0;
 };
 
 }  // namespace chess::uci
