@@ -106,8 +106,8 @@ std::string ProgramScript(const uint8_t* data, std::size_t size) {
       script += '\r';
     } else if (kind == 8) {
       const uint8_t byte = next();
-      // Selective depth 0 leaves the node budget uncounted, so the level
-      // would no longer bound the search.
+      // Selective depth 0 is not chosen: its budget counts other nodes, and
+      // its computer moves are covered by the search tests and bench/budget.
       script += 'q';
       script += "1234"[byte % 4];
       if (byte & 8) script += " 1";
