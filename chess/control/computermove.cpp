@@ -75,6 +75,7 @@ int16_t SearchRoot(int16_t centre) {
   for (;;) {
     const int16_t score = SearchIteration(alpha, beta);
     ShowScore(score);
+    const uint8_t before = WindowState;
     if (score >= beta) {
       alpha = int16_t(beta - 1);
       beta = OpenBound;
@@ -87,6 +88,12 @@ int16_t SearchRoot(int16_t centre) {
       alpha = int16_t(score - Window);
       beta = int16_t(score + Window);
       WindowState = InsideWindow;
+    }
+    // A re-search that fails on the other side than the search before it
+    // would alternate for ever: the full window cannot fail.
+    if (WindowState != InsideWindow && before != InsideWindow && WindowState != before) {
+      alpha = -OpenBound;
+      beta = OpenBound;
     }
     if (WindowState != InsideWindow && !AbortFlag) continue;
 

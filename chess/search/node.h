@@ -34,6 +34,8 @@ struct SearchNode {
 constexpr int16_t IllegalScore = 32767;
 constexpr int16_t InitialBest = -30000;
 constexpr int16_t MateBound = 7000;
+// The score of a move that mates at once: nothing scores higher.
+constexpr int16_t MateInOneScore = 8000 - 1;
 
 // The deepest ply the tables hold. A node there makes no move: the first
 // attempt to make one ends the node with its static score.

@@ -69,7 +69,9 @@ int16_t rootsearch(SearchNode& node) {
       if (node.best >= node.beta) return node.best;
       if (node.best > node.alpha) node.alpha = node.best;
     }
-    if (node.best > MateBound) return node.best;
+    // A longer mate is compared with the moves still to come: a shorter one
+    // among them scores higher.
+    if (node.best >= MateInOneScore) return node.best;
     if (Level < UnbudgetedLevel && NodeCount > NodeLimit && WindowState != FailedLow) return node.best;
   }
   return node.best;

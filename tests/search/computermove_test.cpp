@@ -51,6 +51,38 @@ TEST_F(ComputerMoveTest, AnnouncesMateAndPlaysTheMatingMove) {
   }
 }
 
+// Longer mates come first in the root order here; the mate in one after
+// them must still be found and played, at every level and selective depth.
+TEST_F(ComputerMoveTest, MateInOneIsPlayedAtEveryLevel) {
+  for (const int16_t selective : {int16_t(4), int16_t(0), int16_t(2)}) {
+    for (int16_t level = 1; level <= 9; ++level) {
+      SCOPED_TRACE("level " + std::to_string(level) + " q" + std::to_string(selective));
+      SelectiveDepth = selective;
+      SetUpFen("7k/8/5K2/8/8/8/8/6Q1 w - - 0 1");
+      Level = level;
+      SetLevel();
+      ComputerMove();
+      EXPECT_EQ(LastMovePlayed(), "g1g7");
+      EXPECT_EQ(PanelRowText(22), " Bewertung: Matt in 1");
+      EXPECT_FALSE(AbortFlag);
+    }
+  }
+}
+
+// A re-search after a fail high that fails low (and so on) kept alternating
+// for ever; the third search of the root takes the full window and the move
+// ends by its budget. The patient user's ESC turns a hang into a failure.
+TEST_F(ComputerMoveTest, AlternatingReSearchesEnd) {
+  headless::EscapeAfterIdlePolls(20'000'000);
+  SetUpFen("2R2rk1/6pp/bp2p3/p2p1p2/P2P1P2/1P1PPR2/2Q3PP/4qNK1 b - - 0 1");
+  Level = 2;
+  SetLevel();
+  ComputerMove();
+  EXPECT_FALSE(AbortFlag);
+  EXPECT_EQ(LastMovePlayed(), "f8c8");
+  EXPECT_LT(NodeCount, 4 * NodeLimit);
+}
+
 TEST_F(ComputerMoveTest, SearchIsDeterministic) {
   struct Signature {
     const char* fen;
