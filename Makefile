@@ -5,22 +5,35 @@ JOBS ?= $(shell nproc)
 # make clean and new build folders. The data files are found beside the
 # programs.
 GAMES ?= games
+# The build lines without make's "Entering/Leaving directory" for every
+# folder of the CMake build.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: all build run run-endgamebase test clean web serve web-test web-bench
+.PHONY: all configure build run run-endgamebase test clean web serve web-test web-bench
 
 all: build
 
-build:
+# What is missing is said with the one command that installs it.
+configure:
+	@command -v cmake >/dev/null || { echo "CMake not found; to install it: sudo apt-get install cmake" >&2; exit 1; }
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Each program with only the data files it reads, none of the tests.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target chess
 	mkdir -p $(GAMES) && cd $(GAMES) && $(abspath $(BUILD))/bin/chess
 
-run-endgamebase: build
+run-endgamebase: configure
+	cmake --build $(BUILD) -j $(JOBS) --target endgamebase
 	mkdir -p $(GAMES) && cd $(GAMES) && $(abspath $(BUILD))/bin/endgamebase
 
+# Everything, then the tests; without GoogleTest the programs are built and
+# the line that installs it ends the target.
 test: build
+	@if [ -f $(BUILD)/tests-missing.txt ]; then cat $(BUILD)/tests-missing.txt >&2; exit 1; fi
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 clean:
