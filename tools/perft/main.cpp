@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
   int depth = -1;
   const auto [end, status] = std::from_chars(depthText.data(), depthText.data() + depthText.size(), depth);
   if (status != std::errc() || end != depthText.data() + depthText.size() || depth < 0 || depth > MaxDepth) {
+    std::cerr << "perft: DEPTH is a whole number of plies from 0 to " << MaxDepth << ", not '" << depthText
+              << "'\n";
     return Usage();
   }
 
