@@ -3,11 +3,37 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <string>
 
 #include "codepage.h"
 #include "keybytes.h"
 
 namespace endgamebase {
+namespace {
+
+constexpr std::string_view kClearSequence = "\x1b[H\x1b[2J";
+
+// What the screen has shown since it was last cleared, as UTF-8; of a long analysis only
+// the last lines are kept.
+std::string shownText;
+constexpr std::size_t kShownLimit = 1 << 16;
+
+void Remember(std::string_view utf8) {
+  if (!consoleClears) return;
+  shownText += utf8;
+  if (shownText.size() > kShownLimit) {
+    const std::size_t from = shownText.size() - kShownLimit / 2;
+    const std::size_t lineEnd = shownText.find('\n', from);
+    shownText.erase(0, lineEnd == std::string::npos ? from : lineEnd + 1);
+  }
+}
+
+void Show(std::string_view utf8) {
+  *consoleOutput << utf8;
+  Remember(utf8);
+}
+
+}  // namespace
 
 std::optional<char> StreamInput::ReadKey() {
   char c;
@@ -44,17 +70,25 @@ void AttachConsole(InputSource& input, std::ostream& output, bool clearsScreen) 
   consoleInput = &input;
   consoleOutput = &output;
   consoleClears = clearsScreen;
+  shownText.clear();
 }
 
 void ClearScreen() {
-  if (consoleClears) *consoleOutput << "\x1b[H\x1b[2J";
+  shownText.clear();
+  if (consoleClears) *consoleOutput << kClearSequence;
 }
 
-void WriteText(std::string_view cp437) { *consoleOutput << Cp437ToUtf8(cp437); }
+void RedrawScreen() {
+  if (!consoleClears) return;
+  *consoleOutput << kClearSequence << shownText;
+  consoleOutput->flush();
+}
 
-void WriteNumber(int64_t number) { *consoleOutput << number; }
+void WriteText(std::string_view cp437) { Show(Cp437ToUtf8(cp437)); }
 
-void EndLine() { *consoleOutput << '\n'; }
+void WriteNumber(int64_t number) { Show(std::to_string(number)); }
+
+void EndLine() { Show("\n"); }
 
 void WriteLine(std::string_view cp437) {
   WriteText(cp437);
@@ -65,6 +99,7 @@ std::string ReadLine() {
   consoleOutput->flush();
   std::optional<std::string> line = consoleInput->ReadLine();
   if (!line) throw EndOfInput{};
+  if (consoleInput->EchoesLines()) Remember(*line + '\n');
   return *line;
 }
 

@@ -24,6 +24,8 @@ class InputSource {
   // One line without its line feed and cut to kLineCapacity bytes, or nothing
   // at the end of input.
   virtual std::optional<std::string> ReadLine() = 0;
+  // Whether the lines read stand on the screen beside the output (a terminal's echo).
+  virtual bool EchoesLines() const { return false; }
 };
 
 // Keys and lines read as bytes from a stream (a script, a pipe, a test); nothing is echoed.
@@ -50,6 +52,9 @@ inline bool consoleClears = false;  // clearing writes the terminal's escape seq
 void AttachConsole(InputSource& input, std::ostream& output, bool clearsScreen);
 
 void ClearScreen();
+// Writes anew what the screen has shown since it was last cleared, the echoed answers
+// included, after another program had the terminal (Control-Z and fg).
+void RedrawScreen();
 void WriteText(std::string_view cp437);
 void WriteNumber(int64_t number);
 void EndLine();

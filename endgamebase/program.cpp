@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <ostream>
@@ -39,7 +40,18 @@ constexpr std::array<std::string_view, 20> kMenu = {
     "cken",
 };
 
+// One byte of code page 437 is one column.
+constexpr int WidestLine() {
+  std::size_t widest = 0;
+  for (const std::string_view line : kMenu) widest = std::max(widest, line.size());
+  return static_cast<int>(widest);
+}
+
 }  // namespace
+
+int MenuColumns() { return WidestLine(); }
+
+int MenuRows() { return static_cast<int>(kMenu.size()); }
 
 int RunProgram() {
   AllocateTables();

@@ -7,6 +7,10 @@
 
 namespace endgamebase {
 
+// The size of the menu: the smallest terminal, in columns and rows, that shows it unbroken.
+int MenuColumns();
+int MenuRows();
+
 // Allocates and loads the promotion tables, then runs the menu until a key other than 1-3;
 // returns the exit status.
 int RunProgram();

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,6 +22,8 @@ constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1,
 termios savedSettings;
 volatile std::sig_atomic_t rawModeActive = 0;
 termios rawSettings;  // the key mode in force while rawModeActive is set
+// Set when fg has continued the program; the next read draws the screen anew.
+volatile std::sig_atomic_t resumed = 0;
 
 // How long the rest of a key may take to arrive after its first byte.
 constexpr int RestOfKeyTimeoutMs = 50;
@@ -40,7 +43,8 @@ extern "C" void OnEndingSignal(int signal) {
 }
 
 // Control-Z: the user's settings go back before the program stops; on fg the
-// key mode is taken again if a key was being read. Control-Z stops the whole
+// key mode is taken again if a key was being read, and the screen is drawn
+// anew before the next byte is read. Control-Z stops the whole
 // process group at once, so the shell may already have taken the terminal
 // back from a parent (make) when the settings are restored: SIGTTOU is
 // blocked meanwhile, or it would stop the program before its own stop.
@@ -65,12 +69,19 @@ extern "C" void OnSuspend(int) {
   raise(SIGTSTP);  // stops here until the shell continues the program
   sigaction(SIGTSTP, &ours, nullptr);
   if (inKeyMode) tcsetattr(STDIN_FILENO, TCSANOW, &rawSettings);
+  resumed = 1;
   errno = savedErrno;
 }
 
 // Reads one byte; returns 1, or 0 at the end of input (in polling mode also when nothing waits).
+// A stop and fg while it waits interrupt the read: the screen is drawn anew and the wait
+// goes on.
 int ReadByte(char& c) {
   for (;;) {
+    if (resumed) {
+      resumed = 0;
+      RedrawScreen();
+    }
     const ssize_t n = read(STDIN_FILENO, &c, 1);
     if (n >= 0) return static_cast<int>(n);
     if (errno != EINTR) return 0;
@@ -98,8 +109,18 @@ bool ByteArrives(int timeoutMs) {
 
 }  // namespace
 
+std::optional<std::string> TerminalTooSmall(int fd, int columns, int rows) {
+  winsize size{};
+  if (ioctl(fd, TIOCGWINSZ, &size) != 0 || (size.ws_col == 0 && size.ws_row == 0)) return std::nullopt;
+  if (size.ws_col >= columns && size.ws_row >= rows) return std::nullopt;
+  return "endgamebase needs a terminal of at least " + std::to_string(columns) + " x " +
+         std::to_string(rows) + "; this one has " + std::to_string(size.ws_col) + " x " +
+         std::to_string(size.ws_row);
+}
+
 TerminalInput::TerminalInput() {
   tcgetattr(STDIN_FILENO, &savedSettings);
+  resumed = 0;
   for (const int signal : kEndingSignals) std::signal(signal, OnEndingSignal);
   struct sigaction suspend {};
   suspend.sa_handler = OnSuspend;
@@ -143,6 +164,8 @@ std::optional<char> TerminalInput::ReadKey() {
   if (!got) return std::nullopt;
   return key;
 }
+
+bool TerminalInput::EchoesLines() const { return (savedSettings.c_lflag & ECHO) != 0; }
 
 std::optional<std::string> TerminalInput::ReadLine() {
   std::string line;

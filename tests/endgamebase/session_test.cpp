@@ -282,6 +282,47 @@ TEST(Session, AKeyOfSeveralBytesIsOneKey) {
   EXPECT_EQ(rest, "rest");
 }
 
+// Lines read from a script as a terminal reads them: echoed beside the output.
+class EchoedInput : public StreamInput {
+ public:
+  using StreamInput::StreamInput;
+  bool EchoesLines() const override { return true; }
+};
+
+// What RedrawScreen writes after a run of the script on a terminal, without the clearing.
+std::string Redrawn(const std::string& script, bool echoed, std::string& output) {
+  TableFolder = ENDGAME_TABLE_FOLDER;
+  std::istringstream in(script);
+  StreamInput plain(in);
+  EchoedInput echoing(in);
+  std::ostringstream out, err;
+  RunEndgamebase(echoed ? static_cast<InputSource&>(echoing) : plain, out, err, true);
+  TableFolder.clear();
+  output = out.str();
+  RedrawScreen();
+  const std::string clear = "\x1b[H\x1b[2J", redraw = out.str().substr(output.size());
+  EXPECT_EQ(redraw.substr(0, clear.size()), clear);
+  return redraw.substr(clear.size());
+}
+
+// After fg the screen since its last clear comes back, the echoed answers on
+// their prompts' lines; of a long analysis whole lines at its end.
+TEST(Session, RedrawShowsTheScreenSinceItWasCleared) {
+  std::string output;
+  EXPECT_EQ(Redrawn("1e1\n", true, output), "\nEndspiel KBK\n\nAbbrechen: ENTER statt Eingabe\n\n" +
+                                                Shown(kKingPrompt) + "e1\nWei\xC3\x9F" +
+                                                "er Bauer auf Feld: ");
+
+  std::string script = "2e1\nd2\ne8\n";
+  for (int i = 0; i < 600; ++i) script += "ke1\nke8\n";
+  const std::string redrawn = Redrawn(script, false, output);
+  EXPECT_GT(redrawn.size(), 16'000u);
+  EXPECT_LT(redrawn.size(), output.size() / 2);
+  ASSERT_LT(redrawn.size(), output.size());
+  EXPECT_EQ(output.substr(output.size() - redrawn.size()), redrawn);
+  EXPECT_EQ(output[output.size() - redrawn.size() - 1], '\n');
+}
+
 TEST(Session, ALineEndingInCrLfIsALine) {
   const std::string script = "1e1\ne2\ne8\nkd2\n\n";
   std::string crlf;

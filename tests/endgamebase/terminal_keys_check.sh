@@ -2,41 +2,41 @@
 # terminal_keys_check.sh ENDGAMEBASE: the program in a shell in tmux. A key of
 # several bytes (a UTF-8 character, an escape sequence) is one key at "Beliebige
 # Taste drücken" and at the menu, where it leaves nothing for the shell;
-# Control-Z gives the shell its terminal settings back, and fg continues in the
+# Control-Z gives the shell its terminal settings back, and fg draws the screen
+# anew (the answers echoed at the prompts included) and continues in the
 # program's modes: a key without Enter at a key prompt, an echoed line at a
 # square prompt. Exit status 77 (skipped) without tmux.
 program=$(realpath "$1")
-command -v tmux >/dev/null 2>&1 || { echo "skipped: tmux is not installed"; exit 77; }
-work=$(mktemp -d)
-socket=$work/tmux.socket
-trap 'tmux -S "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-screen() { tmux -S "$socket" capture-pane -p -t keys -S -200; }
-# Waits until the screen shows $2 at least $1 times.
-wait_count() {
-  for _ in $(seq 50); do
-    [ "$(screen | grep -c -- "$2")" -ge "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "'$2' not shown $1 times:"
-  screen | grep -v '^$' | tail -15
-  exit 1
-}
-keys() { tmux -S "$socket" send-keys -t keys "$@"; }
+. "$(dirname "$0")/tmux_session.sh"
 position() {
   keys e1 Enter
   keys e2 Enter
   keys e8 Enter
 }
+# redrawn LABEL TEXT: the visible screen shows, without its empty lines,
+# exactly TEXT: what the program had shown, and nothing of the shell.
+redrawn() {
+  for _ in $(seq 50); do
+    [ "$(visible | grep -v '^$')" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$1: after fg the screen shows:"
+  visible | grep -v '^$'
+}
+header="Endspiel KBK
+Abbrechen: ENTER statt Eingabe"
+menu="                          ╔══════════════════════╗
+                          ║ T R O V A N E   1.08 ║
+                          ╚══════════════════════╝
+                         Analysiert KBK bis zum Matt
+                           bzw. bis zur Umwandlung
+                                  (1) KBK
+                                  (2) KDK
+                                  (3) KTK
+                                (4) Beenden
+                      Entsprechende Zifferntaste drücken"
 
-tmux -S "$socket" -f /dev/null new-session -d -s keys -x 100 -y 40 "env PS1='$ ' bash --norc --noprofile" ||
-  { echo "tmux did not start"; exit 1; }
-wait_count 1 '^\$'
+start_shell 100 40
 keys "stty -a >before.txt; '$program'; echo ended" Enter
 wait_count 1 "Zifferntaste"
 keys 1
@@ -53,16 +53,33 @@ wait_count 1 "Stopped"
 keys "stty -a >stopped.txt; cmp -s before.txt stopped.txt && echo settings-restored" Enter
 wait_count 2 "settings-restored"
 keys fg Enter
-sleep 0.3
+redrawn "at a key prompt" "$header
+Weißer König auf Feld: e1
+Weißer Bauer auf Feld: e2
+Schwarzer König auf Feld: e8
+Stellung: wKe1 wBe2 sKe8
+Matt in 22
+Beste Züge: Kd2 Kf2
+Umwandlung in 14
+Beste Züge: Kd2 Kf2
+Zug Nr.1 für Weiß eingeben:
+Untersuchung abgebrochen
+Beliebige Taste drücken"
 keys x
 wait_count 2 "nig auf Feld:"
 
-# Control-Z at a square prompt; after fg the line is echoed and accepted.
+# Control-Z at a square prompt after the first answer; after fg the screen
+# is drawn anew and the next line is echoed and accepted.
+keys e1 Enter
+wait_count 2 "Bauer auf Feld:"
 keys C-z
 wait_count 2 "Stopped"
 keys fg Enter
-sleep 0.3
-position
+redrawn "at a square prompt" "$header
+Weißer König auf Feld: e1
+Weißer Bauer auf Feld:"
+keys e2 Enter
+keys e8 Enter
 wait_count 2 "Stellung: wKe1 wBe2 sKe8"
 keys Enter
 
@@ -104,7 +121,7 @@ wait_count 1 "Stopped"
 keys "stty -a >stopped.txt; cmp -s before.txt stopped.txt && echo parent-settings-restored" Enter
 wait_count 2 "parent-settings-restored"
 keys fg Enter
-sleep 0.3
+redrawn "at the menu under a parent" "$menu"
 keys 2
 wait_count 1 "Endspiel KDK"
 keys Enter
