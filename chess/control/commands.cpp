@@ -137,12 +137,20 @@ void CarryOutCommand(char key) {
       SaveGame();
       ClearPanel();
       break;
-    case 'f':
-      LoadGame();
+    // "f" and "l" forget the search also when the dialog is cancelled; a load
+    // that fails leaves the game and the search as they were and puts back
+    // the panel, which the dialog wrote over.
+    case 'f': {
+      const SavedRows panel = SaveRows(PanelRow, PanelRows);
+      if (LoadGame() == LoadResult::Failed) {
+        RestoreRows(panel);
+        break;
+      }
       ShowLastMove(-1);
       ClearPanel();
       ForgetSearch();
       break;
+    }
     case 'b':
       SetUpBoard();
       break;
@@ -151,13 +159,18 @@ void CarryOutCommand(char key) {
       SavePosition();
       ClearPanel();
       break;
-    case 'l':
+    case 'l': {
+      const SavedRows panel = SaveRows(PanelRow, PanelRows);
       ClearGameEndLines();
-      LoadPosition();
+      if (LoadPosition() == LoadResult::Failed) {
+        RestoreRows(panel);
+        break;
+      }
       ClearPanel();
       ShowLastMove(-1);
       ForgetSearch();
       break;
+    }
     default:
       break;
   }

@@ -83,7 +83,7 @@ void ForgetSearch() {
   mainline[0].from = 0;
 }
 
-void ClearPanel() { ClearRows(PanelRow, 4); }
+void ClearPanel() { ClearRows(PanelRow, PanelRows); }
 
 void ClearGameEndLines() { ClearRows(PanelRow + 2, 2); }
 

@@ -94,6 +94,7 @@ HostName ResolveDosName(std::string_view dosName) {
   if (stat(result.path.c_str(), &info) == 0) {
     result.exists = true;
     result.isDirectory = S_ISDIR(info.st_mode);
+    result.isRegular = S_ISREG(info.st_mode);
   }
   return result;
 }

@@ -16,6 +16,8 @@ struct HostName {
   std::string path;
   bool exists = false;
   bool isDirectory = false;
+  // A plain file: not a folder, FIFO, socket or device.
+  bool isRegular = false;
 };
 
 // Resolves a DOS name ("a:name.pos", "PSET.DAT") in the current directory.

@@ -1,6 +1,7 @@
 #include "platform/dosfile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -24,6 +25,7 @@ constexpr FileHandle FirstHandle = 5;
 constexpr int MaxOpenFiles = 15;
 // A temporary name longer than a host file name could not be created anyway.
 constexpr std::size_t TemporaryNameCapacity = 256;
+constexpr int DosFileNotFound = 2;
 constexpr int DosPathNotFound = 3;
 constexpr int DosAccessDenied = 5;
 constexpr int DosTooManyOpenFiles = 4;
@@ -94,11 +96,21 @@ void Discard(OpenFileSlot& slot) {
   Release(slot);
 }
 
+// A file DOS would call read-only: one the process may not write, or one
+// without any write permission (which the superuser could still write).
+bool IsReadOnly(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return false;
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return access(path.c_str(), W_OK) != 0 && errno == EACCES;
+}
+
 // Opens a temporary file beside the target; 0 or the DOS error code.
 int Create(std::string_view dosName, FileHandle& handle) {
   const HostName name = ResolveDosName(dosName);
   if (name.error != 0) return name.error;
   if (name.isDirectory) return DosAccessDenied;
+  if (name.exists && IsReadOnly(name.path)) return DosAccessDenied;
   OpenFileSlot* slot = FreeSlot();
   if (slot == nullptr) return DosTooManyOpenFiles;
   const int index = IndexOf(*slot);
@@ -124,6 +136,47 @@ int Create(std::string_view dosName, FileHandle& handle) {
   slot->dosName = dosName;
   slot->targetPath = name.path;
   handle = HandleOf(*slot);
+  return 0;
+}
+
+// Opens an existing file for reading; 0 or the DOS error code. Only a plain
+// file is there to be read: a FIFO, socket or device counts as missing, and
+// the open does not wait for a FIFO's writer.
+int Open(std::string_view dosName, FileHandle& handle) {
+  const HostName name = ResolveDosName(dosName);
+  if (name.error != 0) return name.error;
+  if (name.isDirectory) return DosAccessDenied;
+  if (!name.isRegular) return DosFileNotFound;
+  OpenFileSlot* slot = FreeSlot();
+  if (slot == nullptr) return DosTooManyOpenFiles;
+  const int fd = open(name.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return DosErrorCode(errno, false);
+  // The name may have been replaced since it was looked at.
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return S_ISDIR(info.st_mode) ? DosAccessDenied : DosFileNotFound;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  slot->fd = fd;
+  slot->writing = false;
+  slot->dosName = dosName;
+  handle = HandleOf(*slot);
+  return 0;
+}
+
+// Reads exactly size bytes; 0 or the DOS error code (a short file is a read
+// fault).
+int Read(const OpenFileSlot& slot, void* buffer, std::size_t size) {
+  auto* bytes = static_cast<char*>(buffer);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = read(slot.fd, bytes + done, size - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return DosErrorCode(errno, false);
+    if (got == 0) return DosReadFault;
+    done += static_cast<std::size_t>(got);
+  }
   return 0;
 }
 
@@ -165,19 +218,9 @@ FileHandle CreateFile(std::string_view dosName) {
 }
 
 FileHandle OpenFile(std::string_view dosName) {
-  constexpr std::string_view operation = "Open : ";
-  const HostName name = ResolveDosName(dosName);
-  if (name.error != 0) FileError(operation, dosName, name.error);
-  if (!name.exists) FileError(operation, dosName, 2);
-  if (name.isDirectory) FileError(operation, dosName, DosAccessDenied);
-  OpenFileSlot* slot = FreeSlot();
-  if (slot == nullptr) FileError(operation, dosName, DosTooManyOpenFiles);
-  const int fd = open(name.path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) FileError(operation, dosName, DosErrorCode(errno, false));
-  slot->fd = fd;
-  slot->writing = false;
-  slot->dosName = dosName;
-  return HandleOf(*slot);
+  FileHandle handle = 0;
+  if (const int code = Open(dosName, handle)) FileError("Open : ", dosName, code);
+  return handle;
 }
 
 void ReadBlock(FileHandle handle, void* buffer, std::size_t size) {
@@ -185,15 +228,7 @@ void ReadBlock(FileHandle handle, void* buffer, std::size_t size) {
   OpenFileSlot* slot = SlotOf(handle);
   if (slot == nullptr) FileError(operation, "", DosInvalidHandle);
   if (slot->writing) FileError(operation, slot->dosName, DosAccessDenied);
-  auto* bytes = static_cast<char*>(buffer);
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t got = read(slot->fd, bytes + done, size - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) FileError(operation, slot->dosName, DosErrorCode(errno, false));
-    if (got == 0) FileError(operation, slot->dosName, DosReadFault);
-    done += static_cast<std::size_t>(got);
-  }
+  if (const int code = Read(*slot, buffer, size)) FileError(operation, slot->dosName, code);
 }
 
 void WriteBlock(FileHandle handle, const void* buffer, std::size_t size) {
@@ -233,9 +268,28 @@ std::optional<std::string> SaveFile(std::string_view dosName, std::initializer_l
   return std::nullopt;
 }
 
+std::optional<std::string> LoadFile(std::string_view dosName, std::initializer_list<FileBuffer> buffers) {
+  FileHandle handle = 0;
+  if (const int code = Open(dosName, handle)) return FileMessage("Open : ", dosName, code);
+  OpenFileSlot& slot = *SlotOf(handle);
+  for (const FileBuffer& buffer : buffers) {
+    if (const int code = Read(slot, buffer.data, buffer.size)) {
+      Discard(slot);
+      return FileMessage("RdBin : ", dosName, code);
+    }
+  }
+  Discard(slot);
+  return std::nullopt;
+}
+
 bool FileExists(std::string_view dosName) {
   const HostName name = ResolveDosName(dosName);
   return name.error == 0 && name.exists && !name.isDirectory;
+}
+
+bool RegularFileExists(std::string_view dosName) {
+  const HostName name = ResolveDosName(dosName);
+  return name.error == 0 && name.isRegular;
 }
 
 void AbandonOpenFiles() {

@@ -78,24 +78,32 @@ std::optional<std::string> AskSaveName(std::string_view title, std::string_view 
   }
 }
 
-void SaveOrReport(std::string_view dosName, std::initializer_list<platform::FileBlock> blocks) {
-  const std::optional<std::string> failure = platform::SaveFile(dosName, blocks);
-  if (!failure) return;
+void ReportFileFailure(std::string_view message) {
   Beep();
   GotoCell(2, MessageRow);
-  WriteText(*failure);
+  WriteText(message);
   ClearToLineEnd();
   platform::WaitForKey();
   GotoCell(2, MessageRow);
   ClearToLineEnd();
 }
 
+void SaveOrReport(std::string_view dosName, std::initializer_list<platform::FileBlock> blocks) {
+  if (const std::optional<std::string> failure = platform::SaveFile(dosName, blocks))
+    ReportFileFailure(*failure);
+}
+
+bool LoadOrReport(std::string_view dosName, std::initializer_list<platform::FileBuffer> buffers) {
+  const std::optional<std::string> failure = platform::LoadFile(dosName, buffers);
+  if (failure) ReportFileFailure(*failure);
+  return !failure;
+}
+
 std::optional<std::string> AskLoadName(std::string_view title, std::string_view extension) {
   ShowTitle(title);
   for (;;) {
     const std::string typed = ReadName();
-    // Also removes an earlier "Datei nicht vorhanden!"; the cursor ends in
-    // column 1 of the row below, where a loader writes its fatal message.
+    // Also removes an earlier "Datei nicht vorhanden!".
     GotoCell(2, MessageRow);
     ClearToLineEnd();
     if (typed.empty()) return std::nullopt;
@@ -104,7 +112,7 @@ std::optional<std::string> AskLoadName(std::string_view title, std::string_view 
       continue;
     }
     std::string name = "a:" + typed + std::string(extension);
-    if (platform::FileExists(name)) return name;
+    if (platform::RegularFileExists(name)) return name;
     Beep();
     GotoCell(2, MessageRow);
     WriteText("Datei nicht vorhanden!");

@@ -12,12 +12,20 @@ namespace chess {
 
 // The DOS name "a:" + name + extension, or nothing when cancelled.
 std::optional<std::string> AskSaveName(std::string_view title, std::string_view extension);
+// A load asks for a plain file: a folder, FIFO or device is not there.
 std::optional<std::string> AskLoadName(std::string_view title, std::string_view extension);
 
-// Writes or leaves the file: on a failure shows the file layer's message on
-// the message row with a beep until a key is waiting (the key is left for the
-// next input), and the game goes on as it was.
+// Shows why a file operation failed: the message on the message row with a
+// beep until a key is waiting (the key is left for the next input), then the
+// row is cleared and the game goes on as it was.
+void ReportFileFailure(std::string_view message);
+
+// Writes or leaves the file: a failure is reported with the file layer's
+// message.
 void SaveOrReport(std::string_view dosName, std::initializer_list<platform::FileBlock> blocks);
+// Reads the file into the buffers; a failure is reported with the file
+// layer's message and answers false.
+bool LoadOrReport(std::string_view dosName, std::initializer_list<platform::FileBuffer> buffers);
 
 // Whether a typed name can stand for a file in drive A:'s folder: no path
 // separator, drive colon, wildcard, quote, redirection character or control

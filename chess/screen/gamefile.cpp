@@ -6,7 +6,6 @@
 
 #include "board/position.h"
 #include "control/record.h"
-#include "platform/dosfile.h"
 #include "screen/filedialog.h"
 #include "screen/gamecheck.h"
 #include "screen/pictures.h"
@@ -71,19 +70,23 @@ void SaveGame() {
 // The board stands at the record's start afterwards; "v" and "e" replay it.
 // A file whose start position or moves the program could not have recorded
 // is refused before anything changes.
-void LoadGame() {
+LoadResult LoadGame() {
   const auto name = AskLoadName("PARTIE LADEN", ".gam");
-  if (!name) return;
+  if (!name) return LoadResult::Cancelled;
   std::array<uint8_t, GameFileSize> bytes{};
-  const platform::FileHandle file = platform::OpenFile(*name);
-  platform::ReadBlock(file, bytes.data(), BoardBytes);
-  platform::ReadBlock(file, bytes.data() + BoardBytes, 1);
-  platform::ReadBlock(file, bytes.data() + RecordOffset, RecordBytes);
-  platform::ReadBlock(file, bytes.data() + RecordEndOffset, 2);
-  platform::CloseFile(file);
-  if (CheckGameFile(bytes).fault != GameFault::None) EndWithIllegalPosition("Illegale Stellung in loadgame!");
+  if (!LoadOrReport(*name, {{bytes.data(), BoardBytes},
+                            {bytes.data() + BoardBytes, 1},
+                            {bytes.data() + RecordOffset, RecordBytes},
+                            {bytes.data() + RecordEndOffset, 2}})) {
+    return LoadResult::Failed;
+  }
+  if (CheckGameFile(bytes).fault != GameFault::None) {
+    ReportFileFailure("Illegale Stellung in loadgame!");
+    return LoadResult::Failed;
+  }
   PutGameFile(bytes);
   DrawBoard();
+  return LoadResult::Loaded;
 }
 
 }  // namespace chess

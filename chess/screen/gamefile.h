@@ -10,7 +10,7 @@
 namespace chess {
 
 void SaveGame();
-void LoadGame();
+LoadResult LoadGame();
 
 // The start position (as in a position file), all 201 record entries of 12
 // bytes, then RecordEnd.

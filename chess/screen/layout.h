@@ -6,6 +6,8 @@ namespace chess {
 constexpr int BoardOriginX = 6;
 constexpr int BoardOriginY = 6;
 constexpr int PanelRow = 20;
+// The panel's rows: PanelRow .. PanelRow + PanelRows - 1.
+constexpr int PanelRows = 4;
 constexpr int MessageRow = 25;
 constexpr int MenuRow = 27;
 constexpr int CountColumn = 46;

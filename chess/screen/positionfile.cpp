@@ -4,13 +4,9 @@
 
 #include "board/position.h"
 #include "control/record.h"
-#include "platform/dosfile.h"
-#include "platform/keyboard.h"
-#include "platform/program_exit.h"
 #include "screen/checkposition.h"
 #include "screen/filedialog.h"
 #include "screen/pictures.h"
-#include "screen/text.h"
 
 namespace chess {
 
@@ -59,12 +55,6 @@ PositionFault PutPositionFile(std::span<const uint8_t, PositionFileSize> bytes) 
   return CheckLoadedPosition();
 }
 
-void EndWithIllegalPosition(std::string_view message) {
-  WriteText(message);
-  platform::ReadKey();
-  platform::EndProgram(1);
-}
-
 void SavePosition() {
   const auto name = AskSaveName("STELLUNG ABSPEICHERN", ".pos");
   if (!name) return;
@@ -74,16 +64,20 @@ void SavePosition() {
 }
 
 // The loaded position starts an empty record; castling rights come from the
-// placement, as nothing else about the past is stored.
-void LoadPosition() {
+// placement, as nothing else about the past is stored. A refused file leaves
+// the position as it was.
+LoadResult LoadPosition() {
   const auto name = AskLoadName("STELLUNG LADEN", ".pos");
-  if (!name) return;
+  if (!name) return LoadResult::Cancelled;
   std::array<uint8_t, PositionFileSize> bytes{};
-  const platform::FileHandle file = platform::OpenFile(*name);
-  platform::ReadBlock(file, bytes.data(), BoardBytes);
-  platform::ReadBlock(file, bytes.data() + BoardBytes, 1);
-  platform::CloseFile(file);
-  if (PutPositionFile(bytes) != PositionFault::None) EndWithIllegalPosition("Illegale Stellung in loadpos!");
+  if (!LoadOrReport(*name, {{bytes.data(), BoardBytes}, {bytes.data() + BoardBytes, 1}}))
+    return LoadResult::Failed;
+  const PositionSnapshot before = TakeSnapshot();
+  if (PutPositionFile(bytes) != PositionFault::None) {
+    RestoreSnapshot(before);
+    ReportFileFailure("Illegale Stellung in loadpos!");
+    return LoadResult::Failed;
+  }
   if (sideToMove == White) {
     RecordPos = RecordEnd = RecordStart = 0;
   } else {
@@ -91,6 +85,7 @@ void LoadPosition() {
     RecordPos = RecordEnd = RecordStart = 1;
   }
   DrawBoard();
+  return LoadResult::Loaded;
 }
 
 }  // namespace chess

@@ -4,14 +4,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "screen/checkposition.h"
 
 namespace chess {
 
+// What a load came to. A failed load (a file error, or a file the program
+// refuses) has shown its message, and the game is as it was before.
+enum class LoadResult : uint8_t { Loaded, Cancelled, Failed };
+
 void SavePosition();
-void LoadPosition();
+LoadResult LoadPosition();
 
 // The board (120 squares, kind byte then colour byte) and the side byte: a
 // whole position file, and the first part of a game file.
@@ -31,8 +34,5 @@ void DecodeBoardAndSide(std::span<const uint8_t, PositionFileSize> bytes);
 // last targets, king squares and material. A refused file is left on the
 // board as far as it was taken.
 PositionFault PutPositionFile(std::span<const uint8_t, PositionFileSize> bytes);
-
-// Writes message where the cursor stands, waits for a key and ends the program.
-[[noreturn]] void EndWithIllegalPosition(std::string_view message);
 
 }  // namespace chess

@@ -2,6 +2,7 @@
 
 #include "platform/display.h"
 #include "platform/keyboard.h"
+#include "platform/screen_memory.h"
 
 namespace chess {
 
@@ -112,6 +113,28 @@ void ReadLine(char* buffer, int capacity) {
     if (count < capacity) {
       buffer[count++] = static_cast<char>(key);
       WriteChar(key);
+    }
+  }
+}
+
+SavedRows SaveRows(int first, int count) {
+  SavedRows rows;
+  rows.first = first;
+  rows.count = count;
+  for (int row = 0; row < count; ++row) {
+    for (int column = 1; column <= platform::TextColumns; ++column) {
+      const platform::TextCell& cell = platform::TextAt(column, first + row);
+      rows.cells[row * platform::TextColumns + column - 1] = {cell.character, cell.colour};
+    }
+  }
+  return rows;
+}
+
+void RestoreRows(const SavedRows& rows) {
+  for (int row = 0; row < rows.count; ++row) {
+    for (int column = 1; column <= platform::TextColumns; ++column) {
+      const SavedRows::Cell& cell = rows.cells[row * platform::TextColumns + column - 1];
+      platform::DrawCell(column, rows.first + row, cell.character, cell.colour);
     }
   }
 }

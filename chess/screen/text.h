@@ -2,8 +2,11 @@
 // Strings are code page 437 bytes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "platform/display.h"
 
 namespace chess {
 
@@ -23,6 +26,23 @@ void ClearRows(int first, int count);
 // when shorter than the capacity).
 void ReadLine(char* buffer, int capacity);
 void Beep();
+
+// The characters and colours of up to four whole rows, to put back after a
+// dialog that wrote over them.
+constexpr int SavedRowsCapacity = 4;
+struct SavedRows {
+  struct Cell {
+    uint8_t character;
+    uint8_t colour;
+  };
+  int first = 1;
+  int count = 0;
+  std::array<Cell, SavedRowsCapacity * platform::TextColumns> cells{};
+};
+// Precondition: 1 <= first, count <= SavedRowsCapacity, first + count - 1 <= TextRows.
+SavedRows SaveRows(int first, int count);
+// Redraws the saved rows; the cursor and the text colour stay as they are.
+void RestoreRows(const SavedRows& rows);
 
 // Current cursor, for code that must know where the last write ended.
 int CursorColumn();

@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -139,8 +140,8 @@ bool HasColouredEmptySquare() {
 }
 
 // Writes the file, loads it with the dialog answered "x", regenerates and
-// runs the actions. A file the loader refuses ends the program, which ends
-// the input.
+// runs the actions. A file the loader refuses ends the input; it must leave
+// the position and the record as they were.
 // A loaded position never reaches the count check of checkmoves: the loaders
 // refuse a side to move that could capture the other king.
 template <typename Load>
@@ -151,7 +152,13 @@ std::string RunFileInput(const char* fileName, std::string_view file, std::strin
   platform::headless::PushKeys("x\r ");
   std::string failure;
   ExitStatusOf([&] {
-    load();
+    const PositionState before = CurrentState();
+    const std::array<int16_t, 3> indexes = {RecordPos, RecordEnd, RecordStart};
+    if (load() == LoadResult::Failed) {
+      if (!(CurrentState() == before) || indexes != std::array<int16_t, 3>{RecordPos, RecordEnd, RecordStart})
+        failure = "a refused file changed the game";
+      return;
+    }
     if (HasColouredEmptySquare()) return;
     if (failure = ReplayLoadedRecord(); !failure.empty()) return;
     Regenerate();

@@ -48,22 +48,6 @@ constexpr Save saves[] = {
     {".asc", SaveAsciiDiagram},
 };
 
-// What a save must leave alone: the position and the record.
-Bytes GameState() {
-  Bytes state = PositionBytes(board, sideToMove);
-  for (const RecordEntry& entry : GameRecord) {
-    state.push_back(static_cast<uint8_t>(entry.move.from));
-    state.push_back(static_cast<uint8_t>(entry.move.to));
-    state.push_back(entry.move.type);
-    state.push_back(entry.captured.kind);
-  }
-  for (const int16_t index : {RecordPos, RecordEnd, RecordStart})
-    state.push_back(static_cast<uint8_t>(index));
-  state.push_back(castlingRights[White]);
-  state.push_back(castlingRights[Black]);
-  return state;
-}
-
 class FailedSave : public ScratchFolder {
  protected:
   void SetUp() override {
@@ -117,6 +101,17 @@ TEST_F(FailedSave, AReadOnlyFolderKeepsTheOldFile) {
     chmod(".", 0500);
     ExpectFailure(save, "keep\rj", std::string("Create : a:keep") + save.extension + ". Dos Error Code 5");
     chmod(".", 0700);
+  }
+}
+
+// DOS refuses to replace a read-only file; the superuser is refused too.
+TEST_F(FailedSave, AReadOnlyFileIsKept) {
+  for (const Save& save : saves) {
+    platform::headless::Use();
+    const std::string name = std::string("keep") + save.extension;
+    WriteBytes(name, Bytes(300, 0x5A));
+    chmod(name.c_str(), 0444);
+    ExpectFailure(save, "keep\rj", "Create : a:" + name + ". Dos Error Code 5");
   }
 }
 

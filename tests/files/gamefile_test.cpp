@@ -146,10 +146,9 @@ void PlaceOnEmptyBoard(std::array<SquareContent, BoardSize>& squares, Entries& e
   entries[0].castlingWhite = entries[0].castlingBlack = 0;
 }
 
-// Every file the program cannot have written ends the program with the
-// message below the message row; CheckGameFile names the reason, and the
-// program's state is the one before the load.
-TEST_F(GameFile, IllegalFilesEndTheProgram) {
+// Every file the program cannot have written is refused with the message,
+// and the game in progress goes on as it was; CheckGameFile names the reason.
+TEST_F(GameFile, IllegalFilesAreRefused) {
   using Squares = std::array<SquareContent, BoardSize>;
   struct Case {
     const char* what;
@@ -255,15 +254,9 @@ TEST_F(GameFile, IllegalFilesEndTheProgram) {
     const Bytes file = GameBytes(squares, side, entries, end);
     EXPECT_EQ(CheckGameFile(std::span<const uint8_t, GameFileSize>(file.data(), GameFileSize)).fault,
               c.fault);
-    const PositionSnapshot before = TakeSnapshot();
+    PutGameInProgress();
     WriteBytes("bad.gam", file);
-    EXPECT_EQ(RunWithKeys("bad\r ", [] { LoadGame(); }), 1);
-    EXPECT_EQ(TrimmedCells(1, 26), "Illegale Stellung in loadgame!");
-    EXPECT_TRUE(TakeSnapshot() == before);
-    EXPECT_EQ(RecordEnd, 0);
-    EXPECT_EQ(GameRecord[1].move.from, 0);
-    EXPECT_EQ(DriveFiles(), std::vector<std::string>{"bad.gam"});
-    EXPECT_TRUE(NothingOutsideDrive());
+    ExpectRefusedLoad(LoadGame, "bad", "Illegale Stellung in loadgame!");
   }
 }
 
@@ -296,15 +289,12 @@ TEST_F(GameFile, EnPassantAfterADoubleStepLoads) {
   EXPECT_EQ(material, -100);
 }
 
-TEST_F(GameFile, ShortFileEndsWithTheReadMessage) {
+TEST_F(GameFile, ShortFileIsRefusedWithTheReadMessage) {
   Bytes bytes = GameBytes(StartSquares(), 0, OpeningEntries(0), 10);
   bytes.pop_back();
   WriteBytes("short.gam", bytes);
-  ::testing::internal::CaptureStderr();
-  const int status = RunWithKeys("short\r", [] { LoadGame(); });
-  const std::string message = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(message.find("RdBin : "), std::string::npos) << message;
+  PutGameInProgress();
+  ExpectRefusedLoad(LoadGame, "short", "RdBin : a:short.gam. Dos Error Code 30");
 }
 
 }  // namespace

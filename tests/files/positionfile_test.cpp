@@ -55,10 +55,9 @@ TEST_F(PositionFile, BlackToMoveStartsTheRecordAtOne) {
   EXPECT_EQ(kingSquare, (std::array<int16_t, 2>{25, 95}));
 }
 
-// Every file that is not a position of the program's own ends the program
-// after the message in column 1 below the message row, without touching
-// anything beside it.
-TEST_F(PositionFile, IllegalFilesEndTheProgram) {
+// Every file that is not a position of the program's own is refused with
+// the message, and the game in progress goes on as it was.
+TEST_F(PositionFile, IllegalFilesAreRefused) {
   struct Case {
     const char* what;
     int square;
@@ -81,30 +80,32 @@ TEST_F(PositionFile, IllegalFilesEndTheProgram) {
       {"pawn on rank 8", 44, {0, 2}, -8},
       {"nine white pawns", 44, {1, 0}, 0},
   };
+  PutGameInProgress();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    platform::headless::Use();
     auto squares = StartSquares();
     squares[c.square] = c.content;
     if (c.side == -1) squares[22] = {1, 0};
     if (c.side == -8) squares[92] = {1, 1};
     WriteBytes("bad.pos", PositionBytes(squares, static_cast<uint8_t>(c.side < 0 ? 0 : c.side)));
-    EXPECT_EQ(RunWithKeys("bad\r ", [] { LoadPosition(); }), 1);
-    EXPECT_EQ(TrimmedCells(1, 26), "Illegale Stellung in loadpos!");
-    EXPECT_EQ(DriveFiles(), std::vector<std::string>{"bad.pos"});
-    EXPECT_TRUE(NothingOutsideDrive());
+    ExpectRefusedLoad(LoadPosition, "bad", "Illegale Stellung in loadpos!");
   }
 }
 
-TEST_F(PositionFile, ShortFileEndsWithTheReadMessage) {
-  Bytes bytes = PositionBytes(StartSquares(), 0);
-  bytes.resize(240);
-  WriteBytes("short.pos", bytes);
-  ::testing::internal::CaptureStderr();
-  const int status = RunWithKeys("short\r", [] { LoadPosition(); });
-  const std::string message = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(message.find("RdBin : "), std::string::npos) << message;
+// Files the file layer cannot read are refused with its message.
+TEST_F(PositionFile, UnreadableFilesAreRefused) {
+  const Bytes start = PositionBytes(StartSquares(), 0);
+  WriteBytes("short.pos", Bytes(start.begin(), start.end() - 1));
+  WriteBytes("empty.pos", {});
+  PutGameInProgress();
+  ExpectRefusedLoad(LoadPosition, "short", "RdBin : a:short.pos. Dos Error Code 30");
+  ExpectRefusedLoad(LoadPosition, "empty", "RdBin : a:empty.pos. Dos Error Code 30");
+  // Longer files load their first 241 bytes, as before.
+  Bytes longer = start;
+  longer.resize(1000, 0xEE);
+  WriteBytes("long.pos", longer);
+  EXPECT_EQ(RunWithKeys("long\r", LoadPosition), -1);
+  EXPECT_EQ(PositionBytes(board, sideToMove), start);
 }
 
 // A side to move that could capture the other king makes the file illegal,
@@ -118,13 +119,12 @@ TEST_F(PositionFile, CapturableKingIsAnIllegalFile) {
     SCOPED_TRACE(static_cast<int>(side));
     platform::headless::Use();
     WriteBytes("check.pos", PositionBytes(squares, side));
-    const int status = RunWithKeys("check\r ", [] { LoadPosition(); });
-    if (side == Black) {
-      EXPECT_EQ(status, -1);  // the rook gives check, which is legal
+    if (side == White) {
+      ExpectRefusedLoad(LoadPosition, "check", "Illegale Stellung in loadpos!");
       continue;
     }
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(TrimmedCells(1, 26), "Illegale Stellung in loadpos!");
+    EXPECT_EQ(RunWithKeys("check\r", LoadPosition), -1);  // the rook gives check, which is legal
+    EXPECT_EQ(PositionBytes(board, sideToMove), PositionBytes(squares, side));
   }
 }
 

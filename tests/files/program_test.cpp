@@ -1,7 +1,18 @@
-#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "control/computermove.h"
 #include "control/mainloop.h"
+#include "control/settings.h"
+#include "platform/screen_memory.h"
 #include "scratch_folder.h"
+#include "screen/gamefile.h"
+#include "screen/layout.h"
+#include "search/searchtables.h"
 
 namespace chess::testing {
 namespace {
@@ -72,17 +83,189 @@ TEST_F(Program, PositionWithBlackToMove) {
   EXPECT_EQ(TrimmedCells(58, 13), "  1 .... e7e5");
 }
 
-// A file that breaks the format ends the program after the message; the
-// files on the drive stay as they were.
-TEST_F(Program, BrokenFileEndsTheProgram) {
+// The screen as pixels and text cells (the colour of a blank is not seen).
+Bytes Screen() {
+  Bytes screen(platform::frameBuffer.begin(), platform::frameBuffer.end());
+  for (const platform::TextCell& cell : platform::textGrid) {
+    screen.push_back(cell.character);
+    screen.push_back(cell.character == ' ' ? 0 : cell.colour);
+  }
+  return screen;
+}
+
+// What the next computer move starts from besides the game: the settings,
+// the mode and what the search keeps between moves.
+Bytes SearchState() {
+  Bytes state;
+  auto put = [&state](int32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) state.push_back(static_cast<uint8_t>(value >> shift));
+  };
+  auto putMove = [&put](const Move& move) {
+    put(move.from);
+    put(move.to);
+    put(move.type);
+    put(move.tried);
+  };
+  for (const int32_t value : {int32_t{Level}, int32_t{SelectiveDepth}, int32_t{QuietLimit}, NodeLimit,
+                              static_cast<int32_t>(loop::Mode), int32_t{Continuing}, int32_t{LastScore}})
+    put(value);
+  for (const Move& move : mainline) putMove(move);
+  for (const auto& ply : killers) {
+    for (const Move& move : ply) putMove(move);
+  }
+  return state;
+}
+
+struct Moment {
+  Bytes game = GameState();
+  Bytes search = SearchState();
+  Bytes screen = Screen();
+};
+
+// Bad files loaded in the middle of a game played against the computer at
+// level 1: each is refused, and the game goes on as if the command had not
+// been given.
+class BadFile : public Program {
+ protected:
+  // The program to the prompt after the computer's answer to 1. e4, then the
+  // input cycles with keys; each part ends where the program waits for a key
+  // past the script. No key stands behind a move: the search would read it.
+  void Play(const std::string& keys) {
+    platform::headless::Use();
+    ResetProgramState();
+    ASSERT_EQ(RunWithKeys("s\r1\re2e4\r", [] { RunProgram(); }), 0);
+    Continue(keys);
+  }
+  void Continue(const std::string& keys) {
+    if (keys.empty()) return;
+    loop::RegenerateFlag = true;
+    ASSERT_EQ(RunWithKeys(keys, [] { RunInputCycles(); }), 0);
+  }
+};
+
+struct BadFileCase {
+  const char* what;
+  const char* name;     // as typed, and the file's name on the drive
+  char command;         // l or f
+  Bytes bytes;          // the file's contents, unless special says otherwise
+  const char* special;  // "folder", "fifo" or nullptr
+  const char* message;  // on the message row; "Datei nicht vorhanden!" asks again
+};
+
+Bytes PositionWith(int square, SquareContent content) {
+  auto squares = StartSquares();
+  squares[square] = content;
+  return PositionBytes(squares, 0);
+}
+
+Bytes RandomBytes(std::size_t size, unsigned seed) {
+  Bytes bytes(size);
+  for (uint8_t& byte : bytes) {
+    seed = seed * 1103515245u + 12345u;
+    byte = static_cast<uint8_t>(seed >> 16);
+  }
+  return bytes;
+}
+
+// The game file of 1. e5: the start position and one entry that is no move.
+Bytes IllegalMoveGame() {
   Bytes bytes = PositionBytes(StartSquares(), 0);
-  bytes[2 * 55] = 12;
-  WriteBytes("bad.pos", bytes);
-  platform::headless::Use();
-  EXPECT_EQ(RunWithKeys("l\rbad\r ", [] { RunProgram(); }), 1);
-  EXPECT_EQ(TrimmedCells(1, 26), "Illegale Stellung in loadpos!");
-  EXPECT_EQ(ReadBytes("bad.pos"), bytes);
-  EXPECT_EQ(DriveFiles(), (std::vector<std::string>{"bad.pos", "logo.dat", "pset.dat"}));
+  bytes.resize(GameFileSize, 0);
+  EncodeEntry({{35, 65, Normal, 0}, emptySquare, {3, 3}, 0}, bytes.data() + RecordOffset);
+  PutInt16(bytes.data() + RecordEndOffset, 1);
+  return bytes;
+}
+
+std::vector<BadFileCase> BadFileCases() {
+  const Bytes start = PositionBytes(StartSquares(), 0);
+  return {
+      {"short", "short.pos", 'l', Bytes(start.begin(), start.end() - 1), nullptr,
+       "RdBin : a:short.pos. Dos Error Code 30"},
+      {"empty", "empty.gam", 'f', {}, nullptr, "RdBin : a:empty.gam. Dos Error Code 30"},
+      {"random position", "random.pos", 'l', RandomBytes(PositionFileSize, 1), nullptr,
+       "Illegale Stellung in loadpos!"},
+      {"random game", "random.gam", 'f', RandomBytes(GameFileSize, 2), nullptr,
+       "Illegale Stellung in loadgame!"},
+      {"no king", "noking.pos", 'l', PositionWith(95, emptySquare), nullptr, "Illegale Stellung in loadpos!"},
+      {"nine pawns", "pawns.pos", 'l', PositionWith(44, {Pawn, White}), nullptr,
+       "Illegale Stellung in loadpos!"},
+      {"pawn on rank 1", "rank1.pos", 'l', PositionWith(22, {Pawn, White}), nullptr,
+       "Illegale Stellung in loadpos!"},
+      {"illegal move in the record", "move.gam", 'f', IllegalMoveGame(), nullptr,
+       "Illegale Stellung in loadgame!"},
+      {"a folder", "dir.pos", 'l', {}, "folder", "Datei nicht vorhanden!"},
+      {"a FIFO", "fifo.gam", 'f', {}, "fifo", "Datei nicht vorhanden!"},
+  };
+}
+
+TEST_F(BadFile, IsRefusedAndTheGameGoesOn) {
+  // The game without the bad file: the prompt after 1. e4, then after 2. d4
+  // and the computer's answer.
+  Play("");
+  const Moment before;
+  Continue("d2d4\r");
+  const Moment after;
+  ASSERT_NE(after.game, before.game);
+
+  for (const BadFileCase& c : BadFileCases()) {
+    SCOPED_TRACE(c.what);
+    const std::string stem = std::string(c.name).substr(0, std::string(c.name).find('.'));
+    const std::string load = std::string(1, c.command) + "\r" + stem + "\r";
+    std::filesystem::remove_all(c.name);
+    if (c.special == nullptr) {
+      WriteBytes(c.name, c.bytes);
+    } else if (std::string_view(c.special) == "folder") {
+      std::filesystem::create_directory(c.name);
+    } else {
+      ASSERT_EQ(mkfifo(c.name, 0644), 0);
+    }
+    const bool refusedByName = std::string_view(c.message) == "Datei nicht vorhanden!";
+
+    // The message with a beep, until a key is waiting.
+    Play(load);
+    EXPECT_EQ(TrimmedCells(2, MessageRow), c.message);
+    EXPECT_EQ(platform::headless::BellCount(), 2);  // the computer's move, then the message
+
+    // A missing file is asked for again and an empty name cancels, which
+    // forgets the search as ever; any other failure leaves everything as it
+    // was, the screen too. The key after the message starts the next line.
+    Play(load + (refusedByName ? "\r" : "\b"));
+    EXPECT_EQ(GameState(), before.game);
+    EXPECT_EQ(TrimmedCells(2, MessageRow), "");
+    if (!refusedByName) {
+      EXPECT_EQ(SearchState(), before.search);
+      EXPECT_EQ(Screen(), before.screen);
+    }
+
+    // The next move, then the game saved and loaded again.
+    Continue("d2d4\r");
+    const Bytes played = GameState();
+    if (!refusedByName) {
+      EXPECT_EQ(played, after.game);
+      EXPECT_EQ(SearchState(), after.search);
+      EXPECT_EQ(Screen(), after.screen);
+    }
+    Continue("h\rgame\r");
+    Continue("f\rgame\re\r");
+    EXPECT_EQ(GameState(), played);
+    std::filesystem::remove("game.gam");
+  }
+  EXPECT_TRUE(NothingOutsideDrive());
+}
+
+// Root reads every file: the case of a file without read permission.
+TEST_F(BadFile, UnreadableFileIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file; the terminal check runs this case as nobody";
+  WriteBytes("locked.pos", PositionBytes(StartSquares(), 0));
+  chmod("locked.pos", 0);
+  Play("");
+  const Moment before;
+  Play("l\rlocked\r");
+  EXPECT_EQ(TrimmedCells(2, MessageRow), "Open : a:locked.pos. Dos Error Code 5");
+  Play("l\rlocked\r\b");
+  EXPECT_EQ(GameState(), before.game);
+  EXPECT_EQ(SearchState(), before.search);
+  EXPECT_EQ(Screen(), before.screen);
 }
 
 // A save that the system refuses shows its message and the game goes on: the

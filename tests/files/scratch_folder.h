@@ -20,7 +20,11 @@
 #include "control/program_state.h"
 #include "control/record.h"
 #include "platform/headless.h"
+#include "platform/keyboard.h"
 #include "platform/program_exit.h"
+#include "screen/gamefile.h"
+#include "screen/layout.h"
+#include "screen/positionfile.h"
 #include "support/chess_test_support.h"
 
 namespace chess::testing {
@@ -72,6 +76,46 @@ inline std::array<SquareContent, BoardSize> StartSquares() {
   return squares;
 }
 
+// Everything about the game that a failed file operation must leave as it
+// was: the position with its castling and en-passant state, the whole record
+// and its indexes.
+inline Bytes GameState() {
+  Bytes state = PositionBytes(board, sideToMove);
+  auto put16 = [&state](int16_t value) {
+    state.push_back(static_cast<uint8_t>(static_cast<uint16_t>(value) & 0xFF));
+    state.push_back(static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8));
+  };
+  state.push_back(sideNotToMove);
+  state.insert(state.end(), castlingRights.begin(), castlingRights.end());
+  for (const int16_t value :
+       {enPassantPawn, lastTarget[0], lastTarget[1], kingSquare[0], kingSquare[1], material})
+    put16(value);
+  for (const RecordEntry& entry : GameRecord) {
+    std::array<uint8_t, RecordEntryBytes> bytes{};
+    EncodeEntry(entry, bytes.data());
+    state.insert(state.end(), bytes.begin(), bytes.end());
+  }
+  for (const int16_t index : {RecordPos, RecordEnd, RecordStart}) put16(index);
+  return state;
+}
+
+// A game in progress that no load can write: 1. e4 played, White's rights
+// partly gone, leftovers in the record behind its end.
+inline void PutGameInProgress() {
+  board[35] = emptySquare;
+  board[55] = {Pawn, White};
+  sideToMove = Black;
+  sideNotToMove = White;
+  castlingRights = {2, 3};
+  enPassantPawn = 55;
+  lastTarget = {55, 0};
+  GameRecord[0] = {{35, 55, DoubleStep, 0}, emptySquare, {3, 3}, 0};
+  GameRecord[1] = {{85, 65, DoubleStep, 0}, emptySquare, {2, 3}, 55};
+  RecordStart = 0;
+  RecordPos = 1;
+  RecordEnd = 2;
+}
+
 class ScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -121,6 +165,31 @@ class ScratchFolder : public ::testing::Test {
   }
 
   static std::string Row(int row) { return platform::headless::RowText(row); }
+
+  // Loads name with load, which must refuse the file: message on the message
+  // row with a beep, the game and the drive as they were. Run once to the
+  // wait after the message, once with a key: the load answers Failed, the
+  // row is cleared and the key is left for the next input.
+  void ExpectRefusedLoad(LoadResult (*load)(), const std::string& name, const std::string& message) {
+    SCOPED_TRACE(name + ": " + message);
+    const Bytes state = GameState();
+    const std::vector<std::string> files = DriveFiles();
+    platform::headless::Use();
+    EXPECT_EQ(RunWithKeys(name + "\r", load), 0);
+    EXPECT_EQ(TrimmedCells(2, MessageRow), message);
+    EXPECT_EQ(platform::headless::BellCount(), 1);
+    EXPECT_EQ(GameState(), state);
+
+    platform::headless::Use();
+    LoadResult result = LoadResult::Loaded;
+    EXPECT_EQ(RunWithKeys(name + "\rq", [&] { result = load(); }), -1);
+    EXPECT_EQ(result, LoadResult::Failed);
+    EXPECT_EQ(TrimmedCells(2, MessageRow), "");
+    EXPECT_EQ(platform::ReadKey(), 'q');
+    EXPECT_EQ(GameState(), state);
+    EXPECT_EQ(DriveFiles(), files);
+    EXPECT_TRUE(NothingOutsideDrive());
+  }
 
   std::filesystem::path previous_;
   std::filesystem::path root_;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,9 @@ TEST_F(DosFileTest, FailedOperationsEndTheProgramWithTheDosMessage) {
   };
   WriteHostFile("short.pos", "12345");
   fs::create_directory("folder.pos");
+  ASSERT_EQ(mkfifo("fifo.pos", 0644), 0);
+  WriteHostFile("locked.pos", "kept");
+  chmod("locked.pos", 0444);
   const Case cases[] = {
       {[] { OpenFile("a:x.pos"); }, "Open : a:x.pos. Dos Error Code 2\n"},
       {[] { OpenFile("pset.dat"); }, "Open : pset.dat. Dos Error Code 2\n"},
@@ -110,6 +114,11 @@ TEST_F(DosFileTest, FailedOperationsEndTheProgramWithTheDosMessage) {
       {[] { OpenFile("c:x.pos"); }, "Open : c:x.pos. Dos Error Code 15\n"},
       {[] { OpenFile("a:folder.pos"); }, "Open : a:folder.pos. Dos Error Code 5\n"},
       {[] { CreateFile("a:folder.pos"); }, "Create : a:folder.pos. Dos Error Code 5\n"},
+      // A FIFO is no file to read: the open neither waits for a writer nor
+      // reads one.
+      {[] { OpenFile("a:fifo.pos"); }, "Open : a:fifo.pos. Dos Error Code 2\n"},
+      // A read-only file is not replaced, also for the superuser.
+      {[] { CreateFile("a:locked.pos"); }, "Create : a:locked.pos. Dos Error Code 5\n"},
       {[] {
          char buffer[10];
          ReadBlock(OpenFile("a:SHORT.pos"), buffer, 10);
@@ -122,6 +131,47 @@ TEST_F(DosFileTest, FailedOperationsEndTheProgramWithTheDosMessage) {
     const auto [status, message] = Failure(c.action);
     EXPECT_EQ(status, 1) << c.message;
     EXPECT_EQ(message, c.message);
+  }
+  EXPECT_EQ(ReadHostFile("locked.pos"), "kept");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"fifo.pos", "folder.pos", "locked.pos", "short.pos"}));
+}
+
+TEST_F(DosFileTest, OnlyPlainFilesAreThereToRead) {
+  WriteHostFile("plain.pos", "");
+  fs::create_directory("folder.pos");
+  ASSERT_EQ(mkfifo("fifo.pos", 0644), 0);
+  ASSERT_EQ(symlink("plain.pos", "link.pos"), 0);
+  for (const std::string_view name : {"a:plain.pos", "a:link.pos"}) {
+    EXPECT_TRUE(FileExists(name)) << name;
+    EXPECT_TRUE(RegularFileExists(name)) << name;
+  }
+  EXPECT_TRUE(FileExists("a:fifo.pos"));
+  for (const std::string_view name : {"a:folder.pos", "a:fifo.pos", "a:none.pos", "c:plain.pos"}) {
+    EXPECT_FALSE(RegularFileExists(name)) << name;
+  }
+}
+
+// LoadFile reads as OpenFile, ReadBlock and CloseFile do, but answers a
+// failure with the message instead of ending the program, and keeps no
+// handle open either way.
+TEST_F(DosFileTest, LoadFileReportsFailuresAndKeepsNoHandle) {
+  WriteHostFile("game.pos", "abcdefgh");
+  fs::create_directory("folder.pos");
+  ASSERT_EQ(mkfifo("fifo.pos", 0644), 0);
+  char first[3] = {};
+  char second[5] = {};
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(LoadFile("a:GAME.pos", {{first, 3}, {second, 5}}), std::nullopt);
+    EXPECT_EQ(std::string(first, 3) + std::string(second, 5), "abcdefgh");
+    EXPECT_EQ(LoadFile("a:game.pos", {{first, 3}, {second, 6}}), "RdBin : a:game.pos. Dos Error Code 30");
+    EXPECT_EQ(LoadFile("a:none.pos", {{first, 3}}), "Open : a:none.pos. Dos Error Code 2");
+    EXPECT_EQ(LoadFile("a:folder.pos", {{first, 3}}), "Open : a:folder.pos. Dos Error Code 5");
+    EXPECT_EQ(LoadFile("a:fifo.pos", {{first, 3}}), "Open : a:fifo.pos. Dos Error Code 2");
+    EXPECT_EQ(LoadFile("c:game.pos", {{first, 3}}), "Open : c:game.pos. Dos Error Code 15");
+  }
+  if (geteuid() != 0) {
+    chmod("game.pos", 0);
+    EXPECT_EQ(LoadFile("a:game.pos", {{first, 3}}), "Open : a:game.pos. Dos Error Code 5");
   }
 }
 
