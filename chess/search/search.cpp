@@ -38,6 +38,14 @@ void PollAbort() {
   }
 }
 
+// A level's hard limit ends the search as ESC does.
+void StopAtHardLimit() {
+  if (NodeCount <= HardNodeLimit) return;
+  HardLimitReached = true;
+  AbortFlag = true;
+  throw SearchAbort{};
+}
+
 }  // namespace
 
 int16_t search(int16_t depth, int16_t alpha, int16_t beta, EntryKind kind) {
@@ -49,6 +57,7 @@ int16_t search(int16_t depth, int16_t alpha, int16_t beta, EntryKind kind) {
   ++SearchCalls;
 
   PollAbort();
+  StopAtHardLimit();
   // The search changes the position only by making and unmaking moves from
   // here on, which keeps the piece sets.
   if (ply == 0) SyncPieceSets();

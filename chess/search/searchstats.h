@@ -15,6 +15,8 @@ inline std::array<int32_t, 17> NodeCountAfterIteration{};
 // Deepest iteration of a computer move: 15 in the program; the benchmark
 // lowers it to search to a fixed depth at level 9.
 inline int16_t DeepestIteration = 15;
+// Whether the last computer move was stopped by its level's hard limit.
+inline bool HardLimitReached = false;
 // The window the current iteration's root was searched with.
 inline int16_t IterationAlpha = 0;
 inline int16_t IterationBeta = 0;
@@ -23,6 +25,7 @@ inline void ResetSearchStats() {
   SearchCalls = 0;
   NodeCountAfterIteration = {};
   DeepestIteration = 15;
+  HardLimitReached = false;
 }
 
 }  // namespace chess

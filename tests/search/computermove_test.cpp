@@ -31,6 +31,13 @@ std::string PanelRowText(int row) { return TrimmedCells(1, row); }
 
 class ComputerMoveTest : public SearchTest {};
 
+// The position after the move from the position given.
+PositionState PositionAfter(const char* fen, const Move& move) {
+  SetUpFen(fen);
+  PlayMove(move);
+  return CurrentState();
+}
+
 TEST_F(ComputerMoveTest, AnnouncesMateAndPlaysTheMatingMove) {
   struct MateCase {
     const char* fen;
@@ -70,17 +77,75 @@ TEST_F(ComputerMoveTest, MateInOneIsPlayedAtEveryLevel) {
 }
 
 // A re-search after a fail high that fails low (and so on) kept alternating
-// for ever; the third search of the root takes the full window and the move
-// ends by its budget. The patient user's ESC turns a hang into a failure.
+// for ever in these positions; the third search of the root takes the full
+// window and the move ends by itself, below the hard limit. The patient
+// user's ESC turns a hang into a failure.
 TEST_F(ComputerMoveTest, AlternatingReSearchesEnd) {
-  headless::EscapeAfterIdlePolls(20'000'000);
-  SetUpFen("2R2rk1/6pp/bp2p3/p2p1p2/P2P1P2/1P1PPR2/2Q3PP/4qNK1 b - - 0 1");
-  Level = 2;
-  SetLevel();
-  ComputerMove();
-  EXPECT_FALSE(AbortFlag);
-  EXPECT_EQ(LastMovePlayed(), "f8c8");
-  EXPECT_LT(NodeCount, 4 * NodeLimit);
+  struct LoopCase {
+    const char* fen;
+    int16_t level;
+    int16_t selective;
+    int16_t quiet;
+    const char* move;
+  };
+  const LoopCase cases[] = {
+      {"2R2rk1/6pp/bp2p3/p2p1p2/P2P1P2/1P1PPR2/2Q3PP/4qNK1 b - - 0 1", 2, 4, 0, "f8c8"},
+      {"2K5/5k2/p4p2/Pr6/4b3/8/8/8 w - - 3 60", 2, 2, 1, "c8c7"},
+      {"1B4k1/Rb2qr2/BQ2p1p1/3p1p2/3pn2p/2P1PN1P/1P3PP1/6K1 w - - 0 26", 3, 5, 0, "a7b7"},
+      {"1B4k1/Rb2qr2/BQ2p1p1/3p1p2/3pn2p/2P1PN1P/1P3PP1/6K1 w - - 0 26", 3, 5, 1, "a7b7"},
+  };
+  for (const LoopCase& test : cases) {
+    SCOPED_TRACE(test.fen);
+    headless::EscapeAfterIdlePolls(20'000'000);
+    SelectiveDepth = test.selective;
+    QuietLimit = test.quiet;
+    SetUpFen(test.fen);
+    Level = test.level;
+    SetLevel();
+    ComputerMove();
+    EXPECT_FALSE(AbortFlag);
+    EXPECT_FALSE(HardLimitReached);
+    EXPECT_EQ(LastMovePlayed(), test.move);
+  }
+}
+
+// Checks in the selective zone that go on and on below one root move: levels
+// 1 to 8 stop at their hard limit as on ESC and play the best move so far on
+// the unchanged position; level 9 has none. A small factor keeps the test
+// short.
+TEST_F(ComputerMoveTest, TheHardLimitStopsALongSearchAsEscapeDoes) {
+  const char* fen = "1k6/p4pp1/2p1n3/8/8/7p/3K2r1/1q6 w - - 0 1";
+  struct LimitCase {
+    int16_t level;
+    int16_t deepest;
+    bool stopped;
+  };
+  const LimitCase cases[] = {{1, 15, true}, {2, 15, true}, {9, 7, false}};
+  for (const LimitCase& test : cases) {
+    SCOPED_TRACE("level " + std::to_string(test.level));
+    SelectiveDepth = 6;
+    QuietLimit = 1;
+    SetUpFen(fen);
+    Level = test.level;
+    SetLevel();
+    HardLimitFactor = 4;
+    DeepestIteration = test.deepest;
+    ComputerMove();
+    EXPECT_EQ(HardLimitReached, test.stopped);
+    EXPECT_EQ(AbortFlag, test.stopped);
+    if (test.stopped) {
+      EXPECT_EQ(HardNodeLimit, 4 * NodeLimit);
+      EXPECT_GT(NodeCount, HardNodeLimit);
+      EXPECT_LE(NodeCount, HardNodeLimit + 3);
+    } else {
+      EXPECT_EQ(HardNodeLimit, INT32_MAX);
+      EXPECT_GE(NodeCountAfterIteration[test.deepest], 0);
+    }
+    const Move played = GameRecord[RecordPos - 1].move;
+    EXPECT_EQ(Text(played), Text(RootMoves[RootOrder[0]]));
+    const PositionState after = CurrentState();
+    EXPECT_EQ(after, PositionAfter(fen, played));
+  }
 }
 
 TEST_F(ComputerMoveTest, SearchIsDeterministic) {
@@ -181,13 +246,6 @@ TEST_F(ComputerMoveTest, LevelOneStopsAfterTheFirstIterationOverItsBudget) {
     EXPECT_EQ(NodeCount, NodeCountAfterIteration[last]);
     EXPECT_EQ(Cells(2, 21, 12), "Suchtiefe: " + std::to_string(last - SelectiveDepth));
   }
-}
-
-// The position after the move from the position given.
-PositionState PositionAfter(const char* fen, const Move& move) {
-  SetUpFen(fen);
-  PlayMove(move);
-  return CurrentState();
 }
 
 TEST_F(ComputerMoveTest, EscapeInTheFirstIterationPlaysTheFrontMoveOnTheUnchangedPosition) {

@@ -1,7 +1,9 @@
 // soak [GAMES] [PLIES] [SEED]: the computer plays GAMES games of PLIES
-// record entries (default 120) against itself at
-// levels 1 and 2 from openings of up to six random moves; at random it takes
-// moves back and replays them. After every move the position must equal the
+// record entries (default 120) against itself at levels 1 to 8 and selective
+// depths 1 to 5 from openings of up to six random moves; at random it takes
+// moves back and replays them. Every computer move must end by itself: one
+// that the level's hard limit stopped is listed, one that did not end at all
+// (ESC typed by a user who gave up) is a failure. After every move the position must equal the
 // one a replay of the record from its start gives, each record entry must be
 // rewritten identically, the search's make/unmake must give the same
 // position and undo every legal move exactly. Every finished game is saved
@@ -29,11 +31,13 @@
 #include "control/program_state.h"
 #include "control/record.h"
 #include "control/settings.h"
+#include "fen.h"
 #include "platform/dosfile.h"
 #include "platform/headless.h"
 #include "platform/program_exit.h"
 #include "screen/gamefile.h"
 #include "screen/pictures.h"
+#include "search/searchstats.h"
 #include "search/searchtables.h"
 
 namespace {
@@ -41,6 +45,9 @@ namespace {
 using namespace chess;
 
 constexpr int MaxOpeningMoves = 6;
+// Key polls in a row after which the user types ESC: far more than a move
+// stopped by the hard limit of level 8 makes.
+constexpr long Patience = 2'000'000'000;
 
 using State = PositionSnapshot;
 
@@ -71,6 +78,7 @@ struct Figures {
   long mates = 0;
   long stalemates = 0;
   long savedGames = 0;
+  long hardLimitStops = 0;
 };
 
 class Soak {
@@ -93,6 +101,7 @@ class Soak {
   bool MakeUnmakeAll();
   bool TakeBackSome();
   bool SaveAndLoad();
+  bool PlayComputerMove(int game);
   // Records the state after a move played forward.
   void Played() {
     states.resize(RecordPos - RecordStart + 1);
@@ -116,9 +125,9 @@ class Soak {
 
 void Soak::NewGame(int game) {
   ResetProgramState();
-  Level = static_cast<int16_t>(1 + game % 2);
-  SelectiveDepth = static_cast<int16_t>(2 + game % 3);
-  QuietLimit = static_cast<int16_t>(game / 3 % 2);
+  Level = static_cast<int16_t>(1 + game % 8);
+  SelectiveDepth = static_cast<int16_t>(1 + game % 5);
+  QuietLimit = static_cast<int16_t>(game / 8 % 2);
   SetLevel();
   ForgetSearch();
   LastScore = 0;
@@ -239,6 +248,20 @@ bool Soak::SaveAndLoad() {
   return true;
 }
 
+// One computer move, which must end by itself; a stop by the hard limit is
+// listed with the position it was searched in.
+bool Soak::PlayComputerMove(int game) {
+  const std::string position = fen::PositionToFen();
+  ComputerMove();
+  ++figures.computerMoves;
+  if (!AbortFlag) return true;
+  if (!HardLimitReached) return Fail("a computer move did not end: " + position);
+  ++figures.hardLimitStops;
+  std::printf("hard limit: game %d, level %d, selective %d/%d, %s\n", game, Level, SelectiveDepth, QuietLimit,
+              position.c_str());
+  return true;
+}
+
 bool Soak::PlayGame(int game) {
   NewGame(game);
   const int opening = static_cast<int>(random() % (MaxOpeningMoves + 1));
@@ -258,8 +281,7 @@ bool Soak::PlayGame(int game) {
       if (!CheckPosition()) return false;
       continue;
     } else {
-      ComputerMove();
-      ++figures.computerMoves;
+      if (!PlayComputerMove(game)) return false;
     }
     Played();
     if (!CheckPosition()) return false;
@@ -280,6 +302,7 @@ int main(int argc, char** argv) {
   if (argc > 3) std::from_chars(argv[3], argv[3] + std::string_view(argv[3]).size(), seed);
   plies = std::clamp(plies, 1, RecordSize - 1);
   platform::headless::Use();
+  platform::headless::EscapeAfterIdlePolls(Patience);
   try {
     LoadScreenData();
   } catch (const platform::ProgramExit&) {
@@ -309,9 +332,9 @@ int main(int argc, char** argv) {
   std::printf(
       "games %ld (mates %ld, stalemates %ld), computer moves %ld, opening moves %ld, take-backs %ld, "
       "replayed moves %ld, record replays %ld, make/unmake pairs %ld, games saved and loaded %ld, "
-      "differences %d\n",
+      "moves stopped by the hard limit %ld, differences %d\n",
       f.games, f.mates, f.stalemates, f.computerMoves, f.openingMoves, f.takeBacks, f.replays,
-      f.recordReplays, f.makeUnmakes, f.savedGames, ok ? 0 : 1);
+      f.recordReplays, f.makeUnmakes, f.savedGames, f.hardLimitStops, ok ? 0 : 1);
   if (!ok) std::fprintf(stderr, "soak: %s\n", soak.Failure().c_str());
   return ok ? 0 : 1;
 }
