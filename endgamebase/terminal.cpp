@@ -14,10 +14,11 @@
 namespace endgamebase {
 namespace {
 
-// The signals whose default action ends the process and that may come from
-// outside (a file-size limit on the output, a closed pipe, timers).
-constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1,
-                                  SIGUSR2, SIGALRM, SIGVTALRM, SIGXFSZ, SIGPIPE};
+// The signals whose default action ends the process: those that come from
+// outside (a file-size limit on the output, a closed pipe, timers) and the
+// faults, found by the processor or sent with kill.
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                                  SIGXFSZ, SIGPIPE, SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL};
 
 termios savedSettings;
 volatile std::sig_atomic_t rawModeActive = 0;

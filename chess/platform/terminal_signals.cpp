@@ -26,10 +26,20 @@ void EndOnSignal(int signal) {
   _exit(128 + signal);
 }
 
-// Installed with SA_RESETHAND: returning lets the default action happen.
-void RestoreOnCrash(int) {
+// A fault, found by the processor or sent from outside: after the clean-up
+// the default action ends the process with the signal (and its core dump).
+void EndOnFault(int signal) {
   RemoveTemporaryFiles();
   RestoreTerminal();
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, signal);
+  sigprocmask(SIG_UNBLOCK, &blocked, nullptr);
+  raise(signal);
 }
 
 void NoteResize(int) { resizePending = 1; }
@@ -65,7 +75,7 @@ void InstallSignalHandlers() {
   for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM}) {
     Install(signal, EndOnSignal, 0);
   }
-  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Install(signal, RestoreOnCrash, SA_RESETHAND);
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) Install(signal, EndOnFault, 0);
   Install(SIGWINCH, NoteResize, 0);
   Install(SIGPIPE, SIG_IGN, 0);
   // Past a file-size limit a write fails with EFBIG, which a save reports.

@@ -16,9 +16,10 @@ void RestoreTerminal();
 
 // Installs the handlers: SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2,
 // SIGALRM and SIGVTALRM remove the temporary file of a save in progress,
-// restore the terminal and end the process with 128 + the signal; a crash
-// does the same before the default action; SIGWINCH marks a resize; SIGPIPE
-// and SIGXFSZ are ignored, so writes report them as errors.
+// restore the terminal and end the process with 128 + the signal; SIGSEGV,
+// SIGBUS, SIGFPE, SIGILL and SIGABRT (a crash, or sent from outside) do the
+// same, then end the process with the signal itself; SIGWINCH marks a resize;
+// SIGPIPE and SIGXFSZ are ignored, so writes report them as errors.
 void InstallSignalHandlers();
 
 bool ResizePending();

@@ -1,7 +1,8 @@
 #!/bin/sh
 # endgamebase on a terminal (a detached tmux session), waiting for a key at
-# its menu (the terminal in raw mode): each signal that ends it gives the
-# terminal its modes back and ends the program as the signal does.
+# its menu (the terminal in raw mode): each signal that ends it, the fault
+# signals sent from outside among them, gives the terminal its modes back and
+# ends the program as the signal does.
 # Usage: signal_check.sh ENDGAMEBASE WORK-FOLDER
 set -u
 program=$1 work=$2
@@ -22,7 +23,7 @@ wait_for() {
   return 1
 }
 
-for signal in USR1 USR2 ALRM VTALRM XFSZ PIPE TERM; do
+for signal in USR1 USR2 ALRM VTALRM XFSZ PIPE TERM ABRT SEGV BUS FPE ILL; do
   folder=$work/$signal
   rm -rf "$folder" && mkdir -p "$folder" || exit 1
   tmux -L "$socket" kill-server 2>/dev/null

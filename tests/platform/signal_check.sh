@@ -3,7 +3,9 @@
 # position over an existing file:
 # - a signal that arrives during the save (fsync held by the preloaded shim)
 #   ends the program with 128 + the signal, gives the terminal back as it was
-#   and leaves the old file and no temporary file;
+#   and leaves the old file and no temporary file; a fault signal sent from
+#   outside (SIGABRT, SIGSEGV, ...) ends it by that signal itself, as the
+#   shell's 128 + the signal shows;
 # - under a file-size limit the save fails with the file layer's message and
 #   the game goes on until the command x.
 # Usage: signal_check.sh CHESS PAUSE-FSYNC-SHIM WORK-FOLDER
@@ -50,9 +52,9 @@ expect_terminal_restored() {
     fail "$1: the alternate screen or the hidden cursor is left"
 }
 
-for signal in USR1 USR2 ALRM VTALRM TERM; do
+for signal in USR1 USR2 ALRM VTALRM TERM ABRT SEGV BUS FPE ILL; do
   folder=$work/$signal
-  start "PAUSE_FSYNC_MARKER=$folder/fsync LD_PRELOAD='$shim' ASAN_OPTIONS=verify_asan_link_order=0"
+  start "ulimit -c 0; PAUSE_FSYNC_MARKER=$folder/fsync LD_PRELOAD='$shim' ASAN_OPTIONS=verify_asan_link_order=0"
   tmux -L "$socket" send-keys p Enter keep Enter
   wait_for 'shown "berschreiben"' || fail "$signal: no overwrite question"
   tmux -L "$socket" send-keys j
