@@ -504,7 +504,9 @@ bool Session::Dispatch(std::string_view line) {
     debug = words.size() > 1 && words[1] == "on";
   } else if (command == "d") {
     RestorePosition(current);
+    castlingRights = CastlingRightsOnBoard();
     out("info string fen " + fen::PositionToFen());
+    RestorePosition(current);
   } else if (command == "quit") {
     return false;
   }

@@ -128,10 +128,9 @@ void UciDevice::HandleLines() {
     HandleLine(line);
   }
   while (input.TakeDropped()) out(DroppedLineNotice);
-  if (input.AtEnd()) {
-    stopRequested = true;
-    quitRequested = true;
-  }
+  // Nothing can come any more: the search ends as on "stop", and the lines
+  // that wait for it are answered afterwards.
+  if (input.AtEnd()) stopRequested = true;
 }
 
 void UciDevice::WaitForRelease(bool infinite) {
@@ -139,7 +138,6 @@ void UciDevice::WaitForRelease(bool infinite) {
   while (!stopRequested && (infinite || pondering) && !closed) {
     if (!input.WaitLine(line)) {
       stopRequested = true;
-      quitRequested = true;
       break;
     }
     HandleLine(line);

@@ -35,6 +35,33 @@ TEST(UciCommands, EveryStopBelongsToTheSearchItFollows) {
   EXPECT_EQ(again.back(), "readyok");
 }
 
+TEST(UciCommands, AtTheEndOfInputEveryQueuedCommandIsAnswered) {
+  // The whole script arrives at once and the input ends during the first
+  // search: it ends, then the queued commands are answered in order.
+  const std::vector<std::string> piped = Lines({{"position startpos"},
+                                                {"go nodes 200000"},
+                                                {"position startpos moves e2e4"},
+                                                {"go depth 3"},
+                                                {"isready"}});
+  ASSERT_EQ(Count(piped, "bestmove "), 2);
+  // During the second search, which answers it at once.
+  EXPECT_EQ(Count(piped, "readyok"), 1);
+  EXPECT_NE(Starting(piped, "bestmove ")[1].substr(9, 2), "e2")
+      << "the second search was of the new position";
+
+  // An infinite search too, and the "d" behind it.
+  const std::vector<std::string> infinite =
+      Lines({{"position startpos"}, {"go infinite"}, {"position startpos moves d2d4"}, {"d"}});
+  ASSERT_EQ(Count(infinite, "bestmove "), 1);
+  EXPECT_EQ(infinite.back().substr(0, 61), "info string fen rnbqkbnr/pppppppp/8/8/3P4/8/PPP1PPPP/RNBQKBNR");
+
+  // A quit among them still ends the session there.
+  const std::vector<std::string> quit =
+      Lines({{"position startpos"}, {"go infinite"}, {"quit"}, {"isready"}});
+  EXPECT_EQ(Count(quit, "bestmove "), 1);
+  EXPECT_EQ(Count(quit, "readyok"), 0);
+}
+
 TEST(UciCommands, PonderhitStartsTheClockOfAPonderSearch) {
   // Without ponderhit the search would go on until the stop 4 s later.
   const std::vector<Answer> answers = RunScript({{"setoption name Ponder value true"},

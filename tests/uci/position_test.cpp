@@ -48,6 +48,31 @@ TEST(UciPosition, MovesArePlayedAsTheProgramPlaysThem) {
   }
 }
 
+TEST(UciPosition, DPrintsOnlyTheCastlingRightsThePiecesStillHave) {
+  struct Case {
+    const char* command;
+    const char* rights;  // the castling field of the FEN "d" prints
+  };
+  const Case cases[] = {
+      {"position startpos moves e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 e1g1", "kq"},
+      {"position startpos moves h2h4 a7a6 h1h2", "Qkq"},
+      {"position startpos moves e2e4 e7e5 e1e2 e8e7 e2e1", "-"},
+      {"position fen r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1 moves a1a8", "Kk"},
+      {"position fen r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1 moves e8g8", "KQ"},
+      {"position fen r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "KQkq"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> fens = Starting(Lines({{c.command}, {"d"}, {"quit"}}), "info string fen ");
+    ASSERT_EQ(fens.size(), 1u) << c.command;
+    std::vector<std::string> fields;
+    std::size_t at = 16;
+    for (std::size_t next; (next = fens[0].find(' ', at)) != std::string::npos; at = next + 1)
+      fields.push_back(fens[0].substr(at, next - at));
+    ASSERT_GE(fields.size(), 3u) << fens[0];
+    EXPECT_EQ(fields[2], c.rights) << c.command;
+  }
+}
+
 TEST(UciPosition, BadInputIsRefusedAndLeavesThePositionAsItWas) {
   const std::string afterE4 = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b";
   struct Case {
