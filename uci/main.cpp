@@ -32,6 +32,17 @@ void WriteLine(std::string_view line) {
   }
 }
 
+// The protocol's options, for the help.
+void PrintOptions() {
+  std::printf("\nOptions (setoption name NAME value VALUE):\n");
+  for (const chess::uci::OptionInfo& option : chess::uci::EngineOptions()) {
+    const std::string range =
+        option.spin ? ", " + std::to_string(option.min) + " to " + std::to_string(option.max) : "";
+    std::printf("  %s (%s, default %s%s)\n      %s\n", option.name.c_str(), option.spin ? "spin" : "check",
+                option.defaultValue.c_str(), range.c_str(), option.meaning.c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +55,7 @@ int main(int argc, char** argv) {
   const std::string_view argument = argv[1];
   if (argc == 2 && argument == "--help") {
     std::fputs(Usage, stdout);
+    PrintOptions();
     return 0;
   }
   if (argc == 2 && argument == "--version") {

@@ -14,7 +14,9 @@ Prints one line per game and then wins, draws and losses of chess-uci, with
 the illegal moves, crashes and time forfeits of each side, the least time
 either side had left after a move, the share of its remaining time
 chess-uci spent per move, the games drawn by repetition while chess-uci's
-own last score was +1.5 or better, and an Elo estimate from the score.
+own last score was +1.5 or better, the games that reached king and pawn,
+queen or rook against king with chess-uci the stronger side (and those of
+them drawn), and an Elo estimate from the score.
 --concurrency runs that many games at once (at most 4), each with its own
 engine processes. --uci-opponent plays a UCI engine instead of the xboard
 one (it keeps the label "xboard" in the summary).
@@ -273,12 +275,23 @@ def play_game(players, opening, base, inc, counts, stats):
             return (0.0 if side == 0 else 1.0, player.label + " played the illegal move " + move)
         clocks[side] += inc
         moves.append(move)
+        ahead = table_ending_side(position)
+        if ahead is not None:
+            stats.setdefault("table endings", set()).add(players[0 if ahead else 1].label)
         other = players[1 - side]
         try:
             other.opponent_moved(move)
         except EngineGone:
             counts[other.label]["crashes"] += 1
             return (1.0 if side == 0 else 0.0, other.label + " crashed")
+
+
+def table_ending_side(position):
+    """True when White has king and pawn, queen or rook against the lone king, False for Black."""
+    pieces = [p for p in position.board if p is not None and p not in "Kk"]
+    if len(pieces) != 1 or pieces[0] not in "PQRpqr":
+        return None
+    return pieces[0].isupper()
 
 
 def elo(fraction):
@@ -345,6 +358,10 @@ def main():
     spent = {"chess-uci": [], "xboard": []}
     wins = draws = losses = 0
     thrown = []
+    # Games that reached king and pawn, queen or rook against king with
+    # chess-uci the stronger side: their scores, and the drawn ones.
+    table_scores = []
+    table_drawn = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.concurrency) as pool:
         futures = [pool.submit(run_game, g, args, options, lock, logfile) for g in range(args.games)]
         for future in concurrent.futures.as_completed(futures):
@@ -357,8 +374,13 @@ def main():
                     least[label] = min(least[label], stats[label]["least"])
                     spent[label] += stats[label]["spent"]
             note = ""
+            if "chess-uci" in stats.get("table endings", ()):
+                table_scores.append(own)
+                note += "  (table ending, chess-uci ahead)"
+                if own == 0.5:
+                    table_drawn.append(game + 1)
             if reason == "threefold repetition" and final is not None:
-                note = "  (chess-uci's score %+.2f)" % (final / 100.0)
+                note += "  (chess-uci's score %+.2f)" % (final / 100.0)
                 if final >= WON_SCORE:
                     thrown.append(game + 1)
             print(
@@ -376,6 +398,11 @@ def main():
     fraction = (wins + 0.5 * draws) / games if games else 0.0
     print("chess-uci: %d wins, %d draws, %d losses" % (wins, draws, losses))
     print("chess-uci: score %.1f / %d = %.1f %%, Elo estimate %+.0f" % (wins + 0.5 * draws, games, 100 * fraction, elo(fraction)))
+    print(
+        "chess-uci: %d games reached a table ending with chess-uci ahead, %.1f points, %d drawn%s"
+        % (len(table_scores), sum(table_scores), len(table_drawn),
+           (" (games %s)" % ", ".join(map(str, sorted(table_drawn)))) if table_drawn else "")
+    )
     for label, c in counts.items():
         print("%s: %d illegal moves, %d crashes, %d time forfeits" % (label, c["illegal"], c["crashes"], c["forfeits"]))
     for label, value in least.items():

@@ -10,6 +10,7 @@
 #include "control/program_state.h"
 #include "control/record.h"
 #include "control/settings.h"
+#include "endgame_tables.h"
 #include "fen.h"
 #include "game_position.h"
 #include "move_text.h"
@@ -18,6 +19,7 @@
 #include "search/searchstats.h"
 #include "search/searchtables.h"
 #include "search_report.h"
+#include "table_move.h"
 #include "time_budget.h"
 #include "words.h"
 
@@ -48,13 +50,17 @@ struct SpinOption {
   int16_t defaultValue;
   int16_t min;
   int16_t max;
+  const char* meaning;
 };
 
 // The program's settings.
 const std::array<SpinOption, 3> options = {{
-    {"Level", &Level, 9, 1, 9},
-    {"SelectiveDepth", &SelectiveDepth, 4, 0, 15},
-    {"QuietLimit", &QuietLimit, 0, 0, 1},
+    {"Level", &Level, 9, 1, 9,
+     "the program's levels: node budgets from 1 (weakest) to 8; 9 thinks until stopped or the clock says so"},
+    {"SelectiveDepth", &SelectiveDepth, 4, 0, 15,
+     "plies of the selective zone between the full-width plies and the horizon"},
+    {"QuietLimit", &QuietLimit, 0, 0, 1,
+     "quiet moves without check the selective zone may probe on one path"},
 }};
 
 constexpr int64_t MaxMoveOverheadMs = 5000;
@@ -64,6 +70,7 @@ struct FrontEndOptions {
   int64_t moveOverheadMs = DefaultMoveOverheadMs;
   bool gameHistory = true;
   bool ponder = false;
+  bool endgameTables = true;
 };
 
 // What "go" asked for.
@@ -121,6 +128,9 @@ class Session {
   bool ParseGo(const std::vector<std::string_view>& words, GoRequest& request);
   void Perft(int64_t depth);
   void Search(const GoRequest& request);
+  // The move of the endgame tables, when they are on, can be read and know
+  // the position (the legal moves in RootMoves).
+  std::optional<TableMove> TableAnswer(const GoRequest& request);
   void Bench(int16_t depth = BenchDepth);
   // Keeps only the root moves named in searchMoves (all when none of them
   // is legal).
@@ -142,6 +152,8 @@ class Session {
   FrontEndOptions frontEnd;
   bool debug = false;
   bool quit = false;
+  // The tables were looked for and not found in this session.
+  bool tablesMissing = false;
 };
 
 void Session::Start() {
@@ -151,6 +163,8 @@ void Session::Start() {
   StopGamePositionTest();
   frontEnd = FrontEndOptions{};
   debug = false;
+  tables::ResetTables();
+  tablesMissing = false;
   ForgetSearch();
   std::string error;
   SetUpPosition("startpos", current, error);
@@ -165,15 +179,12 @@ void Session::ForgetSearch() {
 void Session::Identify() {
   out(std::string("id name ") + EngineName);
   out("id author the chess-uci developers");
-  for (const SpinOption& option : options) {
-    out(std::string("option name ") + option.name + " type spin default " +
-        std::to_string(option.defaultValue) + " min " + std::to_string(option.min) + " max " +
-        std::to_string(option.max));
+  for (const OptionInfo& option : EngineOptions()) {
+    std::string line = "option name " + option.name + " type " + (option.spin ? "spin" : "check") +
+                       " default " + option.defaultValue;
+    if (option.spin) line += " min " + std::to_string(option.min) + " max " + std::to_string(option.max);
+    out(line);
   }
-  out("option name Move Overhead type spin default " + std::to_string(DefaultMoveOverheadMs) + " min 0 max " +
-      std::to_string(MaxMoveOverheadMs));
-  out("option name GameHistory type check default true");
-  out("option name Ponder type check default false");
   out("uciok");
 }
 
@@ -215,8 +226,10 @@ void Session::SetOption(const std::vector<std::string_view>& words) {
     frontEnd.moveOverheadMs = *number;
     return;
   }
-  if (key == "gamehistory" || key == "ponder") {
-    bool& flag = key == "ponder" ? frontEnd.ponder : frontEnd.gameHistory;
+  if (key == "gamehistory" || key == "ponder" || key == "endgametables") {
+    bool& flag = key == "ponder"          ? frontEnd.ponder
+                 : key == "endgametables" ? frontEnd.endgameTables
+                                          : frontEnd.gameHistory;
     const std::string answer = Lower(value);
     if (answer != "true" && answer != "false") {
       Refuse("option " + name + " takes true or false; it stays " + (flag ? "true" : "false"));
@@ -368,6 +381,20 @@ void Session::RestrictRootMoves(const std::vector<std::string>& searchMoves) {
   if (!found) mainline[0].from = 0;
 }
 
+std::optional<TableMove> Session::TableAnswer(const GoRequest& request) {
+  // A restricted root is left to the search.
+  if (!frontEnd.endgameTables || tablesMissing || !request.searchMoves.empty()) return std::nullopt;
+  if (!tables::TablesLoaded()) {
+    std::string error;
+    if (!tables::LoadTables(error)) {
+      tablesMissing = true;
+      Refuse("endgame tables not loaded: " + error + "; the search plays those endings");
+      return std::nullopt;
+    }
+  }
+  return FindTableMove();
+}
+
 void Session::Search(const GoRequest& request) {
   RestorePosition(current);
   SearchLimits limits = request.limits;
@@ -389,7 +416,13 @@ void Session::Search(const GoRequest& request) {
   device.BeginSearch(limits);
   try {
     FillRootMoves();
-    if (RootCount > 0) {
+    const std::optional<TableMove> table = RootCount > 0 ? TableAnswer(request) : std::nullopt;
+    if (table) {
+      out("info depth 1 " + table->score + " nodes 0 tbhits " + std::to_string(table->lookups) +
+          " time 0 pv " + table->move);
+      best = table->move;
+      ForgetSearch();
+    } else if (RootCount > 0) {
       PrepareContinuation();
       if (!request.searchMoves.empty()) RestrictRootMoves(request.searchMoves);
       if (frontEnd.gameHistory) {
@@ -548,6 +581,26 @@ void Session::RunBenchOnly() {
 }
 
 }  // namespace
+
+std::vector<OptionInfo> EngineOptions() {
+  std::vector<OptionInfo> list;
+  for (const SpinOption& option : options) {
+    list.push_back(
+        {option.name, true, std::to_string(option.defaultValue), option.min, option.max, option.meaning});
+  }
+  const FrontEndOptions defaults;
+  const auto check = [&list](const char* name, bool value, const char* meaning) {
+    list.push_back({name, false, value ? "true" : "false", 0, 0, meaning});
+  };
+  list.push_back({"Move Overhead", true, std::to_string(DefaultMoveOverheadMs), 0, MaxMoveOverheadMs,
+                  "milliseconds lost per move between the engine and the clock; they stay on the clock"});
+  check("GameHistory", defaults.gameHistory,
+        "the game's positions take part in the search's repetition test");
+  check("Ponder", defaults.ponder, "declares pondering; go ponder works either way");
+  check("EndgameTables", defaults.endgameTables,
+        "king and pawn, queen or rook against king played from the project's tables");
+  return list;
+}
 
 void RunSession(int inputFd, const LineSink& out) {
   Session session(inputFd, out);

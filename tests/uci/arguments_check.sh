@@ -10,6 +10,13 @@ fail() { echo "$*"; exit 1; }
 "$uci" --help >"$out" 2>"$err" || fail "--help: status $?"
 grep -q '^Usage: chess-uci ' "$out" || fail "--help: no usage"
 test ! -s "$err" || fail "--help wrote to standard error"
+# Every option of the handshake is in the help.
+echo uci | "$uci" | sed -n 's/^option name \(.*\) type .*/\1/p' >"$err"
+test -s "$err" || fail "uci: no options"
+while read -r option; do
+  grep -q "^  $option (" "$out" || fail "--help does not list the option $option"
+done <"$err"
+: >"$err"
 "$uci" --version >"$out" 2>"$err" || fail "--version: status $?"
 grep -qx 'chess-uci [0-9.a-z]*' "$out" || fail "--version: $(cat "$out")"
 for wrong in --bogus -x "bench extra"; do

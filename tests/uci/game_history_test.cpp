@@ -13,8 +13,10 @@ struct Outcome {
 };
 
 Outcome Search(const std::string& position, bool gameHistory) {
+  // The search's own repetition test, not the tables' move.
   const std::vector<std::string> lines =
-      Lines({{std::string("setoption name GameHistory value ") + (gameHistory ? "true" : "false")},
+      Lines({{"setoption name EndgameTables value false"},
+             {std::string("setoption name GameHistory value ") + (gameHistory ? "true" : "false")},
              {position},
              {"go depth 3"},
              {"quit", 0, 1}});

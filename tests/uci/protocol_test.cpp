@@ -22,6 +22,7 @@ TEST(UciProtocol, HandshakeListsTheOptionsAndUnknownCommandsAreIgnored) {
       "option name Move Overhead type spin default 50 min 0 max 5000",
       "option name GameHistory type check default true",
       "option name Ponder type check default false",
+      "option name EndgameTables type check default true",
       "uciok",
       "readyok",
   };

@@ -31,9 +31,10 @@ struct Settings {
 };
 
 // The program's settings, and the game's history left out of the repetition
-// test as the program leaves it out.
+// test and the endgame tables left unread, as the program does.
 std::vector<Step> SettingSteps(const Settings& settings) {
   return {{"setoption name GameHistory value false"},
+          {"setoption name EndgameTables value false"},
           {"setoption name Level value " + std::to_string(settings.level)},
           {"setoption name SelectiveDepth value " + std::to_string(settings.selectiveDepth)},
           {"setoption name QuietLimit value " + std::to_string(settings.quietLimit)}};
@@ -115,6 +116,8 @@ TEST(UciSearch, GoGivesTheProgramsMoveMainLineAndNodeCount) {
       {{3, 4, 0}, "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 1"},
       {{2, 2, 1}, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"},
       {{3, 1, 0}, "8/2k5/8/3K4/8/8/5P2/8 b - - 0 1"},
+      {{4, 4, 0}, "8/8/8/3k4/8/8/8/2Q1K3 w - - 0 1"},
+      {{4, 4, 0}, "8/8/3k4/8/8/8/3K4/5R2 w - - 0 1"},
   };
   for (const Case& c : cases) {
     StartProgram(c.settings, c.fen);
