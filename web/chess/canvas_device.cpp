@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "canvas_keys.h"
+#include "control/record.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
 #include "platform/screen_memory.h"
@@ -20,10 +21,38 @@ EM_JS(int, PageTakeKeys, (uint32_t * entries, int capacity),
 EM_JS(void, PageSleep, (double timeoutMs), { self.chessPage.sleep(timeoutMs); });
 EM_JS(void, PageStoreFiles, (), { self.chessPage.storeFiles(); });
 EM_JS(void, PageBell, (), { self.chessPage.bell(); });
+EM_JS(void, PageGameState, (int checksum), { self.chessPage.gameState(checksum); });
 
 namespace chess::web {
 
 using platform::frameBuffer;
+
+namespace {
+
+// A checksum of the moves of the game record, 0 when it has none: the page
+// asks before it is closed while this differs from the game last saved.
+int RecordChecksum() {
+  if (RecordEnd <= RecordStart) return 0;
+  uint32_t sum = 2166136261u;
+  const auto mix = [&sum](int value) { sum = (sum ^ static_cast<uint32_t>(value)) * 16777619u; };
+  mix(RecordStart);
+  mix(RecordEnd);
+  for (int i = RecordStart; i < RecordEnd; ++i) {
+    const Move& move = GameRecord[i].move;
+    mix(move.from);
+    mix(move.to);
+    mix(move.type);
+  }
+  return static_cast<int>(sum | 1);
+}
+
+// What the page keeps of the program: the record's checksum and drive A:.
+void StoreState() {
+  PageGameState(RecordChecksum());
+  PageStoreFiles();
+}
+
+}  // namespace
 
 void CanvasDevice::Start() {
   uint8_t rgb[48];
@@ -42,7 +71,7 @@ void CanvasDevice::Start() {
 
 void CanvasDevice::Restore() {
   if (changed) Present();
-  PageStoreFiles();
+  StoreState();
 }
 
 void CanvasDevice::Bell() { PageBell(); }
@@ -66,7 +95,7 @@ void CanvasDevice::TakeKeys() {
 
 void CanvasDevice::Sleep(double timeoutMs) {
   if (changed) Present();
-  PageStoreFiles();
+  StoreState();
   PageSleep(timeoutMs);
   TakeKeys();
 }

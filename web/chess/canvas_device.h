@@ -42,8 +42,8 @@ class CanvasDevice : public platform::Device {
   // Takes the keys the page sent; a break ends the program.
   void TakeKeys();
   void Present();
-  // Shows changes and stores changed files, then sleeps until the page sends
-  // something or timeoutMs has passed.
+  // Shows changes and tells the page the record's checksum and the changed
+  // files, then sleeps until the page sends something or timeoutMs has passed.
   void Sleep(double timeoutMs);
 
   bool changed = true;

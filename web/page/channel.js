@@ -1,6 +1,6 @@
 // The shared memory between the page and a program's worker: a few counters,
 // a ring of input entries and, for chess, the frame buffer and a mailbox that
-// carries an uploaded file to drive A:.
+// carries a change of drive A: (an upload, a deletion, another tab's save).
 "use strict";
 
 const Channel = {
@@ -9,9 +9,12 @@ const Channel = {
   INPUT_TAIL: 1,   // entries taken (by the worker)
   WAKE: 2,         // bumped by the page whenever it sends something
   FRAME_SEQ: 3,    // bumped by the worker after each new frame
-  MAIL_STATE: 4,   // 1 while a file waits in the mailbox
+  MAIL_STATE: 4,   // MAIL_STORE or MAIL_REMOVE while a change waits, else 0
   MAIL_NAME: 5,    // length of its name
   MAIL_SIZE: 6,    // length of its bytes
+  GAME_STATE: 7,   // the worker's checksum of the game record, 0 without moves
+  MAIL_STORE: 1,
+  MAIL_REMOVE: 2,
   CONTROL_BYTES: 64,
   RING_ENTRIES: 1024,
   FRAME_BYTES: 640 * 480,
@@ -70,7 +73,7 @@ const Channel = {
 
   pending(channel) {
     const c = channel.control;
-    return Atomics.load(c, this.INPUT_HEAD) !== Atomics.load(c, this.INPUT_TAIL) || Atomics.load(c, this.MAIL_STATE) === 1;
+    return Atomics.load(c, this.INPUT_HEAD) !== Atomics.load(c, this.INPUT_TAIL) || Atomics.load(c, this.MAIL_STATE) !== 0;
   },
 
   // Worker side: sleeps until the page sends something or timeoutMs passes

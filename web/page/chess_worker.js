@@ -1,6 +1,7 @@
 // Runs chess in this worker: drive A: is the folder /a of the module's file
 // system, filled from the page's store at start; files that change there are
-// sent back to the page to be stored.
+// sent back to the page to be stored, and changes the page mails (uploads,
+// deletions, saves of other tabs) are made there.
 "use strict";
 importScripts("channel.js", "chess.js");
 
@@ -21,11 +22,17 @@ function driveFiles() {
 
 function receiveMail() {
   const c = channel.control;
-  if (Atomics.load(c, Channel.MAIL_STATE) !== 1) return;
+  const kind = Atomics.load(c, Channel.MAIL_STATE);
+  if (kind === 0) return;
   const name = new TextDecoder().decode(channel.mailName.slice(0, Atomics.load(c, Channel.MAIL_NAME)));
-  const bytes = channel.mail.slice(0, Atomics.load(c, Channel.MAIL_SIZE));
-  module.FS.writeFile("/a/" + name, bytes);
-  known.set(name, driveFiles().get(name));
+  const path = "/a/" + name;
+  if (kind === Channel.MAIL_STORE) {
+    module.FS.writeFile(path, channel.mail.slice(0, Atomics.load(c, Channel.MAIL_SIZE)));
+    known.set(name, driveFiles().get(name));
+  } else {
+    if (module.FS.analyzePath(path).exists) module.FS.unlink(path);
+    known.delete(name);
+  }
   Atomics.store(c, Channel.MAIL_STATE, 0);
   postMessage({ type: "received", name });
 }
@@ -48,12 +55,16 @@ self.chessPage = {
   bell() {
     postMessage({ type: "bell" });
   },
+  gameState(checksum) {
+    Atomics.store(channel.control, Channel.GAME_STATE, checksum);
+  },
   storeFiles() {
     const files = driveFiles();
+    const game = Atomics.load(channel.control, Channel.GAME_STATE);
     for (const [name, state] of files) {
       if (known.get(name) === state) continue;
       known.set(name, state);
-      postMessage({ type: "file", name, bytes: module.FS.readFile("/a/" + name) });
+      postMessage({ type: "file", name, bytes: module.FS.readFile("/a/" + name), game });
     }
     for (const name of [...known.keys()]) {
       if (files.has(name)) continue;
@@ -63,18 +74,40 @@ self.chessPage = {
   },
 };
 
-async function fetchBytes(url) {
+// The bytes of a file of the page; with progress, the bytes arrived so far.
+async function fetchBytes(url, progress = null) {
   const response = await fetch(url);
   if (!response.ok) throw new Error("cannot load " + url);
-  return new Uint8Array(await response.arrayBuffer());
+  if (!progress || !response.body) return new Uint8Array(await response.arrayBuffer());
+  const total = Number(response.headers.get("Content-Length")) || 0;
+  const parts = [];
+  let loaded = 0;
+  for (const reader = response.body.getReader(); ;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    parts.push(value);
+    loaded += value.length;
+    progress(loaded, total);
+  }
+  const bytes = new Uint8Array(loaded);
+  let offset = 0;
+  for (const part of parts) {
+    bytes.set(part, offset);
+    offset += part.length;
+  }
+  return bytes;
 }
 
 onmessage = async (event) => {
   const { buffer, files, data } = event.data;
   channel = Channel.views(buffer);
-  const pictures = await Promise.all(data.map((name) => fetchBytes("data/" + name)));
+  const [wasmBinary, ...pictures] = await Promise.all([
+    fetchBytes("chess.wasm", (loaded, total) => postMessage({ type: "progress", loaded, total })),
+    ...data.map((name) => fetchBytes("data/" + name)),
+  ]);
   const output = [];
   module = await createChess({
+    wasmBinary,
     print: (text) => output.push(text),
     printErr: (text) => output.push(text),
   });
