@@ -511,6 +511,38 @@ async function isolatedPage(address) {
   await page.click("#restart");
   await expectScreen(page, expected(""), "the start screen after x and the button");
 
+  // A bad file loaded in the middle of a game keeps the game: a short
+  // position and a game whose first move is not legal are refused, the next
+  // moves are played, and the game saves and loads again as the same game.
+  // (In monitor mode, so that the reference reads no keys while it thinks.)
+  const badGame = Buffer.from(stored);
+  badGame.writeInt16LE(65, 241 + 2);  // e2-e5
+  for (const [name, bytes] of [["short.pos", Buffer.from("short")], ["badmove.gam", badGame]]) {
+    writeFileSync(path.join(work, name), bytes);
+    writeFileSync(path.join(uploads, name), bytes);
+    await uploadFiles(page, [path.join(uploads, name)]);
+    await waitFor(async () => (await chessStatus(page)).includes(`${name} is on drive A:`), `the upload of ${name}`);
+  }
+  let keys = "s\r1\rm\re2e4\re7e5\r";
+  await typeKeys(page, keys);
+  await expectScreen(page, expected(keys), "level 1, e2e4 and e7e5 before the bad files");
+  for (const [more, what] of [["l\rshort\r", "the read error of short.pos"], ["f\rbadmove\r", "the illegal move of badmove.gam"]]) {
+    const before = await canvasPng(page);
+    keys += more;
+    await typeKeys(page, more);
+    await waitFor(async () => (await differences(page, before, Dialog)) > 0, what);
+    console.log(`the message row shows ${what}`);
+  }
+  keys += "d2d4\rw\r";
+  await typeKeys(page, "d2d4\rw\r");
+  await expectScreen(page, expected(keys), "d2d4 and the computer's answer after the failed loads");
+  const kept = await canvasPng(page);
+  await typeKeys(page, "h\rkept\r");
+  await waitFor(() => storedFile(page, "kept.gam"), "kept.gam in the browser's storage");
+  await typeKeys(page, "f\rkept\re\r");
+  await expectScreen(page, kept, "kept.gam loaded: the game as it was", Board);
+  console.log("after the failed loads the game went on, saved and loaded again");
+
   await page.goto(address + "#endgamebase", { waitUntil: "load" });
   // UTF-8 from code page 437.
   await expectText(page, "Entsprechende Zifferntaste drücken");
