@@ -32,16 +32,15 @@ async function download(path) {
   return new Response(bytes, { status: 200, headers: { "Content-Type": response.headers.get("Content-Type") || "" } });
 }
 
-// Caches the files not cached yet; false when the server has moved on to
-// another build.
+// Caches the files not cached yet, all downloads at once; false when the
+// server has moved on to another build.
 async function fill(files) {
   const cache = await caches.open(CacheName);
-  for (const [path] of files) {
-    if (await cache.match(path)) continue;
-    const response = await download(path);
-    if (!response) return false;
-    await cache.put(path, response);
-  }
+  const missing = [];
+  for (const [path] of files) if (!(await cache.match(path))) missing.push(path);
+  const responses = await Promise.all(missing.map(download));
+  if (responses.includes(null)) return false;
+  await Promise.all(missing.map((path, i) => cache.put(path, responses[i])));
   return true;
 }
 

@@ -3,7 +3,15 @@
 // sent back to the page to be stored, and changes the page mails (uploads,
 // deletions, saves of other tabs) are made there.
 "use strict";
-importScripts("channel.js", "chess.js");
+importScripts("channel.js");
+
+const PictureFiles = ["pset.dat", "logo.dat"];
+// Fetched while chess.js loads.
+const downloads = Promise.all([
+  fetchBytes("chess.wasm", (loaded, total) => postMessage({ type: "progress", loaded, total })),
+  ...PictureFiles.map((name) => fetchBytes("data/" + name)),
+]);
+importScripts("chess.js");
 
 let channel = null;
 let module = null;
@@ -99,12 +107,9 @@ async function fetchBytes(url, progress = null) {
 }
 
 onmessage = async (event) => {
-  const { buffer, files, data } = event.data;
+  const { buffer, files } = event.data;
   channel = Channel.views(buffer);
-  const [wasmBinary, ...pictures] = await Promise.all([
-    fetchBytes("chess.wasm", (loaded, total) => postMessage({ type: "progress", loaded, total })),
-    ...data.map((name) => fetchBytes("data/" + name)),
-  ]);
+  const [wasmBinary, ...pictures] = await downloads;
   const output = [];
   module = await createChess({
     wasmBinary,
@@ -116,7 +121,7 @@ onmessage = async (event) => {
   FS.mkdirTree("/usr/bin");
   FS.mkdirTree("/usr/share/doschess");
   FS.symlink("/usr/bin/chess", "/proc/self/exe");
-  data.forEach((name, i) => FS.writeFile("/usr/share/doschess/" + name, pictures[i]));
+  PictureFiles.forEach((name, i) => FS.writeFile("/usr/share/doschess/" + name, pictures[i]));
   FS.mkdir("/a");
   for (const [name, bytes] of files) FS.writeFile("/a/" + name, bytes);
   FS.chdir("/a");

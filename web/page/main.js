@@ -2,7 +2,6 @@
 // a worker of its own; drive A: kept in the browser's storage.
 "use strict";
 
-const PictureFiles = ["pset.dat", "logo.dat"];
 const TableFiles = ["kbk_m_w.dat", "kbk_m_s.dat", "kbk_c_w.dat", "kbk_c_s.dat", "kdk_w.dat", "kdk_s.dat",
   "ktk_w.dat", "ktk_s.dat"];
 const BellHz = 880;
@@ -85,7 +84,7 @@ function startChess() {
     chess.worker.terminate();
     ended(Texts.of("crashed", "chess", event.message));
   };
-  chess.worker.postMessage({ buffer: chess.channel.buffer, files: [...Drive.files], data: PictureFiles });
+  chess.worker.postMessage({ buffer: chess.channel.buffer, files: [...Drive.files] });
   chess.running = true;
   $("restart").hidden = true;
   chessStatus(chess.storageNote);

@@ -1,9 +1,13 @@
 // Calls of search per second at level 8 on the benchmark positions: the
 // native search_bench beside the same benchmark in a worker of the page in
-// headless chromium, the fastest of a few rounds of each.
+// headless chromium, the fastest of a few rounds of each. Then how long the
+// page takes to its first frame over a link throttled by the DevTools
+// protocol: from make serve's server, and from a plain file server on the
+// first visit (the service worker's reload included) and the next.
 // Usage: node bench.mjs <site folder> <native search_bench> [chromium]
 import { spawn, execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
+import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -36,13 +40,38 @@ function level8(output) {
   return { calls, seconds, rate: calls / seconds };
 }
 
+// Starts a server of the site: serve.py, or Python's plain file server.
+async function startServer(plain) {
+  const folder = path.resolve(siteArgument);
+  if (!plain) {
+    const server = spawn("python3", [path.join(here, "..", "serve.py"), "--port", "0", "--until-stdin-ends", folder], {
+      stdio: ["pipe", "pipe", "inherit"],
+    });
+    const address = await new Promise((resolve) => server.stdout.once("data", (data) => resolve(String(data).trim())));
+    return { server, address };
+  }
+  const port = await new Promise((resolve) => {
+    const probe = createServer().listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", folder], { stdio: "ignore" });
+  const address = `http://127.0.0.1:${port}/`;
+  for (let tries = 0; tries < 100; ++tries) {
+    try {
+      if ((await fetch(address)).ok) break;
+    } catch {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
+  return { server, address };
+}
+
 // Runs the benchmark rounds times natively and in the page, one after the
 // other, and keeps the fastest round of each: the machine is shared.
 async function measure(rounds) {
-  const server = spawn("python3", [path.join(here, "..", "serve.py"), "--port", "0", "--until-stdin-ends", path.resolve(siteArgument)], {
-    stdio: ["pipe", "pipe", "inherit"],
-  });
-  const address = await new Promise((resolve) => server.stdout.once("data", (data) => resolve(String(data).trim())));
+  const { server, address } = await startServer(false);
   const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${path.join(work, "profile")}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
@@ -68,6 +97,57 @@ async function measure(rounds) {
   return { native, page: inPage };
 }
 
+// Milliseconds from the start of a visit to the page's first frame, the
+// page and its service worker throttled to megabits per second with a
+// round trip of LatencyMs.
+const LatencyMs = 40;
+async function firstFrame(browser, address, megabits) {
+  const conditions = { offline: false, latency: LatencyMs, downloadThroughput: (megabits * 1e6) / 8,
+    uploadThroughput: (megabits * 1e6) / 8 };
+  const throttle = async (session) => {
+    await session.send("Network.enable");
+    await session.send("Network.emulateNetworkConditions", conditions);
+  };
+  const onTarget = async (target) => {
+    if (target.type() === "service_worker") await throttle(await target.createCDPSession()).catch(() => {});
+  };
+  browser.on("targetcreated", onTarget);
+  const page = await browser.newPage();
+  await throttle(await page.createCDPSession());
+  const start = Date.now();
+  await page.goto(address, { waitUntil: "domcontentloaded" });
+  await page.waitForFunction(() => window.doschess && window.doschess.chess.firstFrame !== null, { timeout: 60000, polling: 10 });
+  const shown = await page.evaluate(() => performance.timeOrigin + window.doschess.chess.firstFrame);
+  browser.off("targetcreated", onTarget);
+  await page.close();
+  return shown - start;
+}
+
+async function loadTimes() {
+  const rows = [];
+  for (const [name, plain, megabits, visits] of [["make serve, first visit", false, 10, 1], ["make serve, first visit", false, 1.6, 1],
+    ["plain server, first visit (one reload)", true, 10, 2]]) {
+    const { server, address } = await startServer(plain);
+    const profile = path.join(work, `profile-${rows.length}`);
+    const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${profile}`];
+    if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+    const browser = await puppeteer.launch({ executablePath: chromium, headless: true, pipe: true, args });
+    try {
+      rows.push([name, megabits, await firstFrame(browser, address, megabits)]);
+      if (visits > 1) {
+        // Until the worker has every file, the next visit may still fetch some.
+        await new Promise((resolve) => setTimeout(resolve, 3000));
+        rows.push(["plain server, next visit (the cache)", megabits, await firstFrame(browser, address, megabits)]);
+      }
+    } finally {
+      await browser.close();
+      server.kill();
+    }
+  }
+  return rows;
+}
+
 const Rounds = 3;
 
 try {
@@ -79,6 +159,11 @@ try {
   console.log(row("native", native));
   console.log(row("page", page));
   console.log(`page / native: ${(page.rate / native.rate).toFixed(2)} (target: at least 0.50)`);
+  console.log(`the page's first frame, throttled by DevTools to a round trip of ${LatencyMs} ms:`);
+  for (const [name, megabits, ms] of await loadTimes()) {
+    console.log(`${name.padEnd(40)} ${String(megabits).padStart(4)} Mbit/s ${Math.round(ms).toString().padStart(6)} ms`);
+  }
+  console.log("(target: at most 1000 ms at 10 Mbit/s)");
 } catch (error) {
   console.error(`FAILED: ${error.message}`);
   process.exitCode = 1;
