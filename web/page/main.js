@@ -28,7 +28,8 @@ function problem(kind) {
     command.textContent = "python3 -m http.server";
     const address = document.createElement("code");
     address.textContent = "http://localhost:8000/";
-    box.replaceChildren(Texts.of("fileUrl") + " ", command, " \u2192 ", address);
+    const [before, between, after] = Texts.of("fileUrl");
+    box.replaceChildren(before, command, between, address, after);
   } else {
     box.textContent = Texts.of("noIsolation");
   }
@@ -488,6 +489,7 @@ function setUpPageControls() {
   // The key is open until it is folded away.
   const help = $("help");
   help.open = localStorage.getItem("doschess-help") !== "closed";
+  help.querySelector("summary").addEventListener("click", () => setTimeout(() => chess.canvas.focus()));
   help.addEventListener("toggle", () => localStorage.setItem("doschess-help", help.open ? "open" : "closed"));
 }
 

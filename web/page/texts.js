@@ -28,7 +28,8 @@ const Texts = {
       ended: (program) => program + " has ended; press a key or \u201cStart again\u201d.",
       crashed: (program, message) => program + " stopped: " + message,
       newVersion: "A new version of the page is ready.",
-      fileUrl: "This page has to be served over HTTP: in its folder run",
+      // The words around the command and the address.
+      fileUrl: ["This page has to be served over HTTP. In its folder run ", " and open ", "."],
       noIsolation: "This browser cannot give the page the shared memory it needs here. Serve it from " +
         "localhost or over HTTPS, or with the headers Cross-Origin-Opener-Policy: same-origin and " +
         "Cross-Origin-Embedder-Policy: require-corp (make serve sends them).",
@@ -56,7 +57,7 @@ const Texts = {
       ended: (program) => program + " ist beendet; eine Taste oder \u201eNeu starten\u201c startet es neu.",
       crashed: (program, message) => program + " ist abgebrochen: " + message,
       newVersion: "Eine neue Fassung der Seite liegt bereit.",
-      fileUrl: "Diese Seite muss \u00fcber HTTP kommen: in ihrem Ordner",
+      fileUrl: ["Diese Seite muss \u00fcber HTTP kommen. In ihrem Ordner ", " ausf\u00fchren und ", " \u00f6ffnen."],
       noIsolation: "Dieser Browser gibt der Seite hier nicht den gemeinsamen Speicher, den sie braucht. " +
         "Sie l\u00e4uft von localhost, \u00fcber HTTPS oder mit den Kopfzeilen Cross-Origin-Opener-Policy: " +
         "same-origin und Cross-Origin-Embedder-Policy: require-corp (make serve sendet sie).",

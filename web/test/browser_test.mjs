@@ -584,6 +584,11 @@ async function plainPages() {
     return cache && cache.cached === cache.total ? cache : null;
   }), "every file in the cache");
   console.log(`the service worker keeps all ${cache.total} files of build ${cache.version}`);
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+  if (installabilityErrors.length) fail(`the page cannot be installed: ${JSON.stringify(installabilityErrors)}`);
+  await session.detach();
+  console.log("the page can be installed as an app");
 
   // A phone: the board fits, the level is set with the key bar, a move is
   // made by two taps.
@@ -679,12 +684,23 @@ async function plainPages() {
   await page.close();
 }
 
+// Opened as a file, the page says how to serve it.
+async function filePage() {
+  const page = await newPage({ width: 800, height: 600 });
+  await page.goto(`file://${path.join(site, "index.html")}`, { waitUntil: "load" });
+  const text = await page.evaluate(() => document.getElementById("problem").hidden ? "" : document.getElementById("problem").textContent);
+  if (!text.includes("python3 -m http.server")) fail(`opened as a file the page says: "${text}"`);
+  console.log(`opened as a file: "${text}"`);
+  await page.close();
+}
+
 async function main() {
   const address = await serve();
   const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${path.join(work, "profile")}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   browser = await puppeteer.launch({ executablePath: chromium, headless: true, pipe: true, args, defaultViewport: null });
+  await filePage();
   await isolatedPage(address);
   await plainPages();
   if (pageErrors.length) fail(`page errors:\n${pageErrors.join("\n")}`);
