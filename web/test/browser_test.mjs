@@ -276,7 +276,7 @@ async function expectBrowserKeys(page) {
     ["F5", {}, false], ["r", { ctrlKey: true }, false], ["l", { ctrlKey: true }, false], ["f", { ctrlKey: true }, false],
     ["F11", {}, false], ["F12", {}, false], ["I", { ctrlKey: true, shiftKey: true }, false], ["c", { ctrlKey: true }, false],
     ["Pause", {}, false], ["Cancel", { ctrlKey: true }, false], ["Tab", {}, false], ["d", { altKey: true }, false],
-    ["Escape", {}, true], ["F1", {}, true],
+    ["a", {}, true],
   ];
   const results = await page.evaluate((cases) => cases.map(([key, modifiers]) => {
     const event = new KeyboardEvent("keydown", { key, ...modifiers, bubbles: true, cancelable: true });
@@ -285,6 +285,8 @@ async function expectBrowserKeys(page) {
   }), cases);
   const wrong = cases.filter((item, i) => results[i] !== item[2]).map(([key, modifiers]) => `${JSON.stringify(modifiers)} ${key}`);
   if (wrong.length) fail(`keys kept from the browser or let through wrongly: ${wrong.join(", ")}`);
+  // The "a" typed into the program's line goes again.
+  await page.keyboard.press("Backspace");
   console.log("reload, address bar, find, full screen, developer tools, copy and Tab reach the browser");
 }
 
@@ -370,6 +372,7 @@ async function isolatedPage(address) {
   // A move that is not legal is refused with the bell.
   await typeKeys(page, "e7e5\r");
   await page.waitForFunction(() => window.doschess.chess.bells === 1, { timeout: WaitMs });
+  await expectScreen(page, expected("e7e5\r"), "\"Illegaler Zug!\" for e7e5");
   console.log("an illegal move rings the bell");
 
   // Pasted text is typed, without its control characters.
