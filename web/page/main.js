@@ -78,6 +78,8 @@ function startChess() {
   chess.channel = Channel.create();
   chess.shownSeq = 0;
   chess.savedGame = 0;
+  Touch.lineLength = 0;
+  Touch.forgetTap();
   chess.worker = new Worker("chess_worker.js");
   chess.worker.onmessage = (event) => chessMessage(event.data);
   chess.worker.onerror = (event) => {
@@ -178,6 +180,7 @@ function sendEntries(entries) {
     startChess();
     return;
   }
+  Touch.typed(entries);
   Channel.send(chess.channel, entries);
 }
 

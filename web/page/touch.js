@@ -1,9 +1,13 @@
 // Input without a hardware keyboard: a tap on a square types its name, and
-// the tap on a second square types that one and Enter, which makes a move
-// wherever the program waits for one (tapping the first square again takes
-// it back); the key bar has the keys the program's prompts need, and ABC
-// opens the device's own keyboard for names.
+// Enter after it when that fills the four characters of the program's input
+// line: two taps make a move wherever the program waits for one, and w, k
+// and a tap a set-up command. The first square stays marked until the next
+// key; tapping it again takes it back. The key bar has the keys the
+// program's prompts need, and ABC opens the device's own keyboard for names.
 "use strict";
+
+// The characters of a move or a set-up command.
+const LineCapacity = 4;
 
 const Touch = {
   // The key bar: [label, what it types, English hint]. Letters are typed in
@@ -37,6 +41,8 @@ const Touch = {
 
   // The square of the first tap, while the second is awaited.
   firstTap: null,
+  // Characters typed since the last Enter or ESC: the line the program reads.
+  lineLength: 0,
   send: null,
   mark: null,
 
@@ -78,15 +84,31 @@ const Touch = {
     const first = this.firstTap;
     this.forgetTap();
     if (first === name) {
-      this.send([Keys.entry(Keys.BYTE, 8), Keys.entry(Keys.BYTE, 8)]);
-    } else if (first) {
-      this.send([...Keys.ofText(name), Keys.entry(Keys.BYTE, 13)]);
+      this.send([Keys.entry(Keys.BYTE, Keys.bytes.Backspace), Keys.entry(Keys.BYTE, Keys.bytes.Backspace)]);
+      return;
+    }
+    const entries = Keys.ofText(name);
+    if (this.lineLength + entries.length >= LineCapacity) {
+      entries.push(Keys.entry(Keys.BYTE, Keys.bytes.Enter));
     } else {
-      this.send(Keys.ofText(name));
       this.firstTap = name;
       const box = Board.squareBox(name);
       Object.assign(this.mark.style, { left: box.left + "px", top: box.top + "px", width: box.width + "px", height: box.height + "px" });
       this.mark.hidden = false;
+    }
+    this.send(entries);
+  },
+
+  // Follows the program's line through the entries typed.
+  typed(entries) {
+    for (const entry of entries) {
+      if (entry === Keys.entry(Keys.BYTE, Keys.bytes.Enter) || entry === Keys.entry(Keys.BYTE, Keys.bytes.Escape)) {
+        this.lineLength = 0;
+      } else if (entry === Keys.entry(Keys.BYTE, Keys.bytes.Backspace)) {
+        this.lineLength = Math.max(0, this.lineLength - 1);
+      } else if (entry >>> 24 === Keys.TEXT) {
+        ++this.lineLength;
+      }
     }
   },
 

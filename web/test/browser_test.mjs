@@ -603,12 +603,23 @@ async function plainPages() {
   const small = await phone.evaluate(() => [...document.querySelectorAll("#key-bar button")]
     .filter((button) => button.offsetWidth < 44 || button.offsetHeight < 44).map((button) => button.textContent));
   if (small.length) fail(`keys smaller than 44 px: ${small.join(" ")}`);
-  for (const key of ["s", "Enter", "1", "Enter"]) await phone.tap(`#key-bar button[data-key="${key}"]`);
-  for (const square of ["e2", "e4"]) {
-    const { x, y } = await squareCentre(phone, square);
-    await phone.touchscreen.tap(x, y);
-  }
-  await expectScreen(phone, expected("s\r1\re2e4\r"), "level 1 by the key bar and e2e4 by two taps");
+  // A position set up with the key bar and taps (w, k and a tap on e1 make
+  // the command wke1 and its Enter), level 1 set with the key bar, a move
+  // made by two taps.
+  const tapKeys = async (keys) => {
+    for (const key of keys) {
+      if (/^[a-h][1-8]$/.test(key)) {
+        const { x, y } = await squareCentre(phone, key);
+        await phone.touchscreen.tap(x, y);
+      } else {
+        await phone.tap(`#key-bar button[data-key="${key}"]`);
+      }
+    }
+  };
+  await tapKeys(["b", "Enter", "l", "Enter", "w", "k", "e1", "s", "k", "e8", "w", "b", "e2", "s", "b", "e7", "e", "Enter",
+    "w", "Enter", "s", "Enter", "1", "Enter", "e2", "e4"]);
+  await expectScreen(phone, expected("b\rl\rwke1\rske8\rwbe2\rsbe7\re\rw\rs\r1\re2e4\r"),
+    "a position set up and level 1 by the key bar and taps, e2e4 by two taps");
   // Turned sideways the board fits again.
   await phone.setViewport({ width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   await waitFor(async () => {
