@@ -413,6 +413,16 @@ function restartEndgamebase() {
   endgame.terminal.focus();
 }
 
+// The terminal's 80 x 30 cells fitted into its room, at most 16 pixels high;
+// monospace cells are about 0.6 of the font size wide and 1.2 high.
+function fitTerminal() {
+  if (!endgame.terminal || $("endgamebase-view").hidden) return;
+  const room = $("terminal");
+  const size = Math.floor(Math.min(16, (room.clientWidth - 8) / (80 * 0.6), (room.clientHeight - 8) / (30 * 1.2)));
+  const fontSize = Math.max(6, size);
+  if (endgame.terminal.options.fontSize !== fontSize) endgame.terminal.options.fontSize = fontSize;
+}
+
 // The terminal widget's script and style, loaded when endgamebase is first
 // shown.
 function loadTerminalWidget() {
@@ -437,6 +447,8 @@ async function setUpTerminal() {
   // The browser keeps its shortcuts (Control-C copies) and function keys.
   endgame.terminal.attachCustomKeyEventHandler((event) => Keys.ofEvent(event) !== null);
   endgame.terminal.open($("terminal"));
+  fitTerminal();
+  window.addEventListener("resize", fitTerminal);
   endgame.terminal.onData((data) => {
     if (!endgame.running) {
       restartEndgamebase();
@@ -466,6 +478,7 @@ async function showView() {
         return;
       }
     }
+    fitTerminal();
     endgame.terminal.focus();
   } else {
     fitCanvas();
