@@ -603,9 +603,9 @@ async function plainPages() {
   const small = await phone.evaluate(() => [...document.querySelectorAll("#key-bar button")]
     .filter((button) => button.offsetWidth < 44 || button.offsetHeight < 44).map((button) => button.textContent));
   if (small.length) fail(`keys smaller than 44 px: ${small.join(" ")}`);
-  // A position set up with the key bar and taps (w, k and a tap on e1 make
-  // the command wke1 and its Enter), level 1 set with the key bar, a move
-  // made by two taps.
+  // A position set up with the device's keyboard, the key bar and taps (w,
+  // k and a tap on e1 make the command wke1 and its Enter), level 1 set with
+  // the key bar, a move made by two taps.
   const tapKeys = async (keys) => {
     for (const key of keys) {
       if (/^[a-h][1-8]$/.test(key)) {
@@ -616,7 +616,12 @@ async function plainPages() {
       }
     }
   };
-  await tapKeys(["b", "Enter", "l", "Enter", "w", "k", "e1", "s", "k", "e8", "w", "b", "e2", "s", "b", "e7", "e", "Enter",
+  // ABC brings up the device's keyboard: what is typed there reaches the program.
+  await phone.tap('#key-bar button[data-key="keyboard"]');
+  if (!(await phone.evaluate(() => document.activeElement.id === "keyboard"))) fail("ABC does not focus the text field");
+  await phone.keyboard.type("b");
+  await phone.keyboard.press("Enter");
+  await tapKeys(["l", "Enter", "w", "k", "e1", "s", "k", "e8", "w", "b", "e2", "s", "b", "e7", "e", "Enter",
     "w", "Enter", "s", "Enter", "1", "Enter", "e2", "e4"]);
   await expectScreen(phone, expected("b\rl\rwke1\rske8\rwbe2\rsbe7\re\rw\rs\r1\re2e4\r"),
     "a position set up and level 1 by the key bar and taps, e2e4 by two taps");
