@@ -6,6 +6,9 @@
 const Texts = {
   words: {
     en: {
+      title: "chess and endgamebase",
+      about: "chess plays on a 640\u00d7480 board, endgamebase browses the tables of king and pawn, queen or " +
+        "rook against king.",
       drive: "Drive A:",
       download: "Download",
       upload: "Upload\u2026",
@@ -35,6 +38,9 @@ const Texts = {
         "Cross-Origin-Embedder-Policy: require-corp (make serve sends them).",
     },
     de: {
+      title: "chess und endgamebase",
+      about: "chess spielt auf einem Brett von 640\u00d7480 Punkten, endgamebase zeigt die Tabellen von K\u00f6nig " +
+        "und Bauer, Dame oder Turm gegen K\u00f6nig.",
       drive: "Laufwerk A:",
       download: "Herunterladen",
       upload: "Hochladen\u2026",
@@ -79,6 +85,7 @@ const Texts = {
   // Fills every element with a data-text attribute.
   apply(root = document) {
     document.documentElement.lang = this.language();
+    document.title = this.of("title");
     for (const element of root.querySelectorAll("[data-text]")) element.textContent = this.of(element.dataset.text);
   },
 };

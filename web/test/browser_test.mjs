@@ -678,7 +678,7 @@ async function plainPages() {
 
   // A new build on the server replaces the cached one at the next visit.
   const index = path.join(folder, "index.html");
-  writeFileSync(index, readFileSync(index, "utf8").replace("<title>", "<title>new build: "));
+  writeFileSync(index, readFileSync(index, "utf8").replace("<head>", '<head>\n<meta name="build" content="new">'));
   const files = (list) => list.map(([name]) => name).join(",");
   const old = readFileSync(path.join(folder, "sw.js"), "utf8");
   const listed = new Function(`${old.slice(0, old.indexOf("\n};") + 3)}; return Site;`)();
@@ -690,7 +690,7 @@ async function plainPages() {
   await page.goto(address + "?next", { waitUntil: "load" });
   await waitFor(async () => {
     try {
-      return (await page.title()).startsWith("new build: ");
+      return await page.evaluate(() => document.querySelector('meta[name="build"]') !== null);
     } catch {
       return false;
     }
