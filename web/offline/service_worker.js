@@ -29,7 +29,8 @@ async function download(path) {
   if (!response.ok) throw new Error(path + ": " + response.status);
   const bytes = await response.arrayBuffer();
   if ((await hashOf(bytes)) !== Hashes.get(path)) return null;
-  return new Response(bytes, { status: 200, headers: { "Content-Type": response.headers.get("Content-Type") || "" } });
+  const type = response.headers.get("Content-Type");
+  return new Response(bytes, { status: 200, headers: type ? { "Content-Type": type } : {} });
 }
 
 // Caches the files not cached yet, all downloads at once; false when the
