@@ -2,34 +2,16 @@
 
 #include "board/piecesets.h"
 #include "board/repetition.h"
+#include "board/rules.h"
 
 namespace chess {
 
 namespace {
 
-constexpr SquareContent whiteRook = {Rook, White};
-constexpr SquareContent blackRook = {Rook, Black};
-
-// The castling rights of the side now to move, re-derived from the placement
-// of its king and rooks on their home squares.
-inline void RederiveCastlingRights(uint8_t side) {
-  uint8_t& rights = castlingRights[side];
-  if (rights == 0) return;
-  const int base = HomeRowBase(side);
-  if (board[base + FileOf(E1)] != SquareContent{King, side}) {
-    rights = 0;
-    return;
-  }
-  const SquareContent rook = {Rook, side};
-  if (board[base + FileOf(H1)] != rook) rights &= uint8_t(~KingSideCastling);
-  if (board[base + FileOf(A1)] != rook) rights &= uint8_t(~QueenSideCastling);
-}
-
 // Brings the piece sets from one side of the move to the other; the same
 // call with the same arguments takes them back. The common move changes
 // three words; castling, en passant and promotions add theirs.
-inline void ToggleMove(const Move& move, uint8_t side, uint8_t movingKind, SquareContent captured,
-                       int enPassantSquare) {
+inline void ToggleMove(const Move& move, uint8_t side, uint8_t movingKind, SquareContent captured) {
   const SquareSet fromBit = SetOf(move.from);
   const SquareSet toBit = SetOf(move.to);
   auto& own = pieceSets.byKind[side];
@@ -40,26 +22,55 @@ inline void ToggleMove(const Move& move, uint8_t side, uint8_t movingKind, Squar
     pieceSets.byKind[captured.colour][captured.kind] ^= toBit;
   }
   if (move.type == Normal) return;
-  const int base = HomeRowBase(side);
   switch (move.type) {
     case CastleShort:
-      TogglePiece(side, Rook, base + FileOf(H1));
-      TogglePiece(side, Rook, base + FileOf(F1));
+    case CastleLong: {
+      const RookStep rook = CastlingRookStep(side, move.type);
+      TogglePiece(side, Rook, rook.from);
+      TogglePiece(side, Rook, rook.to);
       break;
-    case CastleLong:
-      TogglePiece(side, Rook, base + FileOf(A1));
-      TogglePiece(side, Rook, base + FileOf(D1));
-      break;
+    }
     case EnPassant:
-      TogglePiece(uint8_t(1 - side), Pawn, enPassantSquare);
+      TogglePiece(uint8_t(1 - side), Pawn, EnPassantCaptureSquare(side, move.to));
       break;
     case PromoteQueen:
-      own[movingKind] ^= toBit;
-      own[Queen] ^= toBit;
-      break;
     case PromoteKnight:
       own[movingKind] ^= toBit;
-      own[Knight] ^= toBit;
+      own[PromotedKind(move.type)] ^= toBit;
+      break;
+    default:
+      break;
+  }
+}
+
+// The squares castling, en passant and promotion change beyond the move's
+// own two, and the material that brings the mover: Make puts them as the move
+// leaves them, !Make back as they were before it.
+template <bool Make>
+inline void PlaceExtraSquares(const Move& move, uint8_t side) {
+  if (move.type == Normal) return;
+  const int sign = Make ? 1 : -1;
+  switch (move.type) {
+    case CastleShort:
+    case CastleLong: {
+      const RookStep rook = CastlingRookStep(side, move.type);
+      board[Make ? rook.to : rook.from] = {Rook, side};
+      board[Make ? rook.from : rook.to] = emptySquare;
+      break;
+    }
+    case EnPassant:
+      board[EnPassantCaptureSquare(side, move.to)] =
+          Make ? emptySquare : SquareContent{Pawn, uint8_t(1 - side)};
+      material = int16_t(material + sign * pieceValue[Pawn]);
+      break;
+    case PromoteQueen:
+    case PromoteKnight:
+      if constexpr (Make) {
+        board[move.to].kind = PromotedKind(move.type);
+      } else {
+        board[move.from].kind = Pawn;
+      }
+      material = int16_t(material + sign * PromotionGain(move.type));
       break;
     default:
       break;
@@ -90,7 +101,7 @@ void MakeMove(const Move& move, UndoRecord& undo) {
 
   const uint8_t movedKind = board[to].kind;
   if (movedKind == King) kingSquare[side] = int16_t(to);
-  ToggleMove(move, side, movedKind, undo.captured, undo.savedEnPassant);
+  ToggleMove(move, side, movedKind, undo.captured);
   positional = int16_t(-positional);
 
   if (undo.captured.kind != Empty) {
@@ -110,43 +121,8 @@ void MakeMove(const Move& move, UndoRecord& undo) {
 
   enPassantPawn = move.type == DoubleStep ? int16_t(to) : int16_t(0);
 
-  switch (move.type) {
-    case CastleShort:
-      if (side == White) {
-        board[F1] = whiteRook;
-        board[H1] = emptySquare;
-      } else {
-        board[F8] = blackRook;
-        board[H8] = emptySquare;
-      }
-      break;
-    case CastleLong:
-      if (side == White) {
-        board[D1] = whiteRook;
-        board[A1] = emptySquare;
-      } else {
-        board[D8] = blackRook;
-        board[A8] = emptySquare;
-      }
-      break;
-    case EnPassant:
-      board[undo.savedEnPassant] = emptySquare;
-      material = int16_t(material + pieceValue[Pawn]);
-      break;
-    case PromoteQueen:
-      board[to].kind = Queen;
-      material = int16_t(material + pieceValue[Queen] - pieceValue[Pawn]);
-      break;
-    case PromoteKnight:
-      board[to].kind = Knight;
-      material = int16_t(material + pieceValue[Knight] - pieceValue[Pawn]);
-      break;
-    case PawnToSeventh:
-      undo.moveClass = SeventhClass;
-      break;
-    default:
-      break;
-  }
+  PlaceExtraSquares<true>(move, side);
+  if (move.type == PawnToSeventh) undo.moveClass = SeventhClass;
 
   sideToMove = sideNotToMove;
   sideNotToMove = side;
@@ -173,46 +149,8 @@ void UnmakeMove(const Move& move, const UndoRecord& undo) {
   if (board[from].kind == King) kingSquare[side] = int16_t(from);
   if (undo.captured.kind != Empty) material = int16_t(material - pieceValue[undo.captured.kind]);
 
-  switch (move.type) {
-    case CastleShort:
-      if (side == White) {
-        board[H1] = whiteRook;
-        board[F1] = emptySquare;
-      } else {
-        board[H8] = blackRook;
-        board[F8] = emptySquare;
-      }
-      break;
-    case CastleLong:
-      if (side == White) {
-        board[A1] = whiteRook;
-        board[D1] = emptySquare;
-      } else {
-        board[A8] = blackRook;
-        board[D8] = emptySquare;
-      }
-      break;
-    case EnPassant:
-      if (side == White) {
-        board[to - 10] = {Pawn, Black};
-      } else {
-        board[to + 10] = {Pawn, White};
-      }
-      material = int16_t(material - pieceValue[Pawn]);
-      break;
-    case PromoteQueen:
-      board[from].kind = Pawn;
-      material = int16_t(material - (pieceValue[Queen] - pieceValue[Pawn]));
-      break;
-    case PromoteKnight:
-      board[from].kind = Pawn;
-      material = int16_t(material - (pieceValue[Knight] - pieceValue[Pawn]));
-      break;
-    default:
-      break;
-  }
-
-  ToggleMove(move, side, board[from].kind, undo.captured, undo.savedEnPassant);
+  PlaceExtraSquares<false>(move, side);
+  ToggleMove(move, side, board[from].kind, undo.captured);
   enPassantPawn = undo.savedEnPassant;
   castlingRights = undo.savedCastling;
   lastTarget = undo.savedLastTarget;

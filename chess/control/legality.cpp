@@ -3,6 +3,7 @@
 #include "board/attack.h"
 #include "board/movegen.h"
 #include "board/movelist.h"
+#include "board/rules.h"
 #include "platform/program_exit.h"
 #include "screen/panel.h"
 
@@ -80,7 +81,7 @@ void TryMove(const Move& move) {
   board[move.to] = board[move.from];
   board[move.from] = emptySquare;
   if (board[move.to].kind == King) kingSquare[sideToMove] = move.to;
-  if (move.type == EnPassant) board[enPassantPawn] = emptySquare;
+  if (move.type == EnPassant) board[EnPassantCaptureSquare(sideToMove, move.to)] = emptySquare;
   sideToMove = sideNotToMove;
   sideNotToMove = static_cast<uint8_t>(1 - sideToMove);
 }
@@ -91,13 +92,7 @@ void UntryMove(const Move& move) {
   board[move.from] = board[move.to];
   board[move.to] = triedCaptured;
   if (board[move.from].kind == King) kingSquare[sideToMove] = move.from;
-  if (move.type == EnPassant) {
-    if (sideToMove == White) {
-      board[move.to - 10] = {Pawn, Black};
-    } else {
-      board[move.to + 10] = {Pawn, White};
-    }
-  }
+  if (move.type == EnPassant) board[EnPassantCaptureSquare(sideToMove, move.to)] = {Pawn, sideNotToMove};
 }
 
 }  // namespace chess

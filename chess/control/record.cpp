@@ -1,5 +1,6 @@
 #include "control/record.h"
 
+#include "board/rules.h"
 #include "control/moveentry.h"
 #include "screen/layout.h"
 #include "screen/pictures.h"
@@ -8,25 +9,6 @@
 namespace chess {
 
 namespace {
-
-constexpr SquareContent whiteRook = {Rook, White};
-constexpr SquareContent blackRook = {Rook, Black};
-
-// Re-derives the castling rights of the side to move from the placement of
-// its king and rooks, unless they are already gone.
-void RederiveCastlingRights() {
-  uint8_t& rights = castlingRights[sideToMove];
-  if (rights == 0) return;
-  const int16_t base = HomeRowBase(sideToMove);
-  const SquareContent king = {King, sideToMove};
-  const SquareContent rook = {Rook, sideToMove};
-  if (board[base + FileOf(E1)] != king) {
-    rights = 0;
-    return;
-  }
-  if (board[base + FileOf(H1)] != rook) rights &= static_cast<uint8_t>(~KingSideCastling);
-  if (board[base + FileOf(A1)] != rook) rights &= static_cast<uint8_t>(~QueenSideCastling);
-}
 
 // Puts content on square and redraws it.
 void SetSquare(int16_t square, SquareContent content) {
@@ -50,37 +32,6 @@ void ExchangeSides() {
   sideNotToMove = static_cast<uint8_t>(1 - sideToMove);
   material = static_cast<int16_t>(-material);
 }
-
-// Value gained by promoting a pawn with a move of this type (0 for others).
-int16_t PromotionGain(uint8_t type) {
-  switch (type) {
-    case PromoteQueen:
-      return pieceValue[Queen] - pieceValue[Pawn];
-    case PromoteKnight:
-      return pieceValue[Knight] - pieceValue[Pawn];
-    case PromoteBishop:
-      return pieceValue[Bishop] - pieceValue[Pawn];
-    case PromoteRook:
-      return pieceValue[Rook] - pieceValue[Pawn];
-    default:
-      return 0;
-  }
-}
-
-uint8_t PromotedKind(uint8_t type) {
-  switch (type) {
-    case PromoteQueen:
-      return Queen;
-    case PromoteKnight:
-      return Knight;
-    case PromoteBishop:
-      return Bishop;
-    default:
-      return Rook;
-  }
-}
-
-bool IsPromotion(uint8_t type) { return PromotionGain(type) != 0; }
 
 }  // namespace
 
@@ -123,25 +74,14 @@ void Play(Move move) {
 
   switch (move.type) {
     case CastleShort:
-      if (mover == White) {
-        PutSquare<Draw>(F1, whiteRook);
-        PutSquare<Draw>(H1, emptySquare);
-      } else {
-        PutSquare<Draw>(F8, blackRook);
-        PutSquare<Draw>(H8, emptySquare);
-      }
+    case CastleLong: {
+      const RookStep rook = CastlingRookStep(mover, move.type);
+      PutSquare<Draw>(rook.to, {Rook, mover});
+      PutSquare<Draw>(rook.from, emptySquare);
       break;
-    case CastleLong:
-      if (mover == White) {
-        PutSquare<Draw>(D1, whiteRook);
-        PutSquare<Draw>(A1, emptySquare);
-      } else {
-        PutSquare<Draw>(D8, blackRook);
-        PutSquare<Draw>(A8, emptySquare);
-      }
-      break;
+    }
     case EnPassant:
-      PutSquare<Draw>(enPassantBefore, emptySquare);
+      PutSquare<Draw>(EnPassantCaptureSquare(mover, move.to), emptySquare);
       material = static_cast<int16_t>(material + pieceValue[Pawn]);
       break;
     default:
@@ -154,7 +94,7 @@ void Play(Move move) {
   }
 
   ExchangeSides();
-  RederiveCastlingRights();
+  RederiveCastlingRights(sideToMove);
   GameRecord[RecordPos] = {move, captured, castlingBefore, enPassantBefore};
   ++RecordPos;
 }
@@ -189,29 +129,14 @@ void TakeBackMove() {
 
   switch (move.type) {
     case CastleShort:
-      if (sideToMove == White) {
-        SetSquare(H1, whiteRook);
-        SetSquare(F1, emptySquare);
-      } else {
-        SetSquare(H8, blackRook);
-        SetSquare(F8, emptySquare);
-      }
+    case CastleLong: {
+      const RookStep rook = CastlingRookStep(sideToMove, move.type);
+      SetSquare(rook.from, {Rook, sideToMove});
+      SetSquare(rook.to, emptySquare);
       break;
-    case CastleLong:
-      if (sideToMove == White) {
-        SetSquare(A1, whiteRook);
-        SetSquare(D1, emptySquare);
-      } else {
-        SetSquare(A8, blackRook);
-        SetSquare(D8, emptySquare);
-      }
-      break;
+    }
     case EnPassant:
-      if (sideToMove == White) {
-        SetSquare(static_cast<int16_t>(move.to - 10), {Pawn, Black});
-      } else {
-        SetSquare(static_cast<int16_t>(move.to + 10), {Pawn, White});
-      }
+      SetSquare(EnPassantCaptureSquare(sideToMove, move.to), {Pawn, sideNotToMove});
       material = static_cast<int16_t>(material - pieceValue[Pawn]);
       break;
     default:

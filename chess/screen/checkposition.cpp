@@ -4,6 +4,7 @@
 
 #include "board/attack.h"
 #include "board/position.h"
+#include "board/rules.h"
 
 namespace chess {
 
@@ -45,19 +46,8 @@ std::optional<int16_t> CheckPosition() {
   return balance;
 }
 
-// King on its home square plus rooks on their corners. Earlier moves are not
-// known.
 void DeriveCastlingRights() {
-  auto rights = [](uint8_t colour, int16_t kingHome, int16_t kingRook, int16_t queenRook) {
-    uint8_t result = 0;
-    if (board[kingHome] == SquareContent{King, colour}) {
-      if (board[kingRook] == SquareContent{Rook, colour}) result |= KingSideCastling;
-      if (board[queenRook] == SquareContent{Rook, colour}) result |= QueenSideCastling;
-    }
-    return result;
-  };
-  castlingRights[White] = rights(White, E1, H1, A1);
-  castlingRights[Black] = rights(Black, E8, H8, A8);
+  for (const uint8_t colour : {White, Black}) castlingRights[colour] = CastlingRightsOfPlacement(colour);
 }
 
 PositionFault CheckLoadedPosition() {

@@ -1,5 +1,6 @@
 #include "san.h"
 
+#include "board/rules.h"
 #include "legalmoves.h"
 
 namespace chess::convert {
@@ -9,21 +10,6 @@ namespace {
 constexpr std::string_view pieceLetters = "PNBRQK";
 
 char PieceLetter(uint8_t kind) { return pieceLetters[kind - Pawn]; }
-
-uint8_t PromotedKind(uint8_t type) {
-  switch (type) {
-    case PromoteQueen:
-      return Queen;
-    case PromoteRook:
-      return Rook;
-    case PromoteBishop:
-      return Bishop;
-    case PromoteKnight:
-      return Knight;
-    default:
-      return Empty;
-  }
-}
 
 bool IsCastling(const Move& move) { return move.type == CastleShort || move.type == CastleLong; }
 
