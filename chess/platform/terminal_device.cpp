@@ -78,7 +78,7 @@ void TerminalDevice::Start(int inputFd, int outputFd) {
   output = outputFd;
   colourMode = ColourModeFor(std::getenv("NO_COLOR"), std::getenv("TERM"), std::getenv("COLORTERM"));
   pending.reserve(1 << 18);
-  keyStart = keyCount = 0;
+  keys.Clear();
   byteCount = 0;
   tooSmall = false;
   view.Clear();
@@ -91,7 +91,8 @@ void TerminalDevice::Start(int inputFd, int outputFd) {
   active = true;
   WriteOut(EnterSequence);
   Activate(*this);
-  lastPoll = lastFlush = lastStride = NowNs();
+  lastFlush = NowNs();
+  throttle.Start(lastFlush);
 }
 
 void TerminalDevice::Restore() {
@@ -164,11 +165,6 @@ void TerminalDevice::CellDrawn(int column, int row) {
 
 void TerminalDevice::Bell() { pending += '\a'; }
 
-void TerminalDevice::PushKey(const uint8_t* key, int length) {
-  if (keyCount + length > static_cast<int>(sizeof keys)) return;  // typed far ahead: dropped
-  for (int i = 0; i < length; ++i) keys[(keyStart + keyCount++) % sizeof keys] = key[i];
-}
-
 void TerminalDevice::DecodeInput(bool final) {
   while (byteCount > 0) {
     const DecodedKey key =
@@ -178,7 +174,7 @@ void TerminalDevice::DecodeInput(bool final) {
     if (key.length == 1 && key.bytes[0] == KeySuspend) {
       SuspendProgram();
     } else {
-      PushKey(key.bytes, key.length);
+      keys.Push(key.bytes, key.length);
     }
     std::memmove(bytes, bytes + key.consumed, byteCount - key.consumed);
     byteCount -= key.consumed;
@@ -201,27 +197,25 @@ void TerminalDevice::TakeInput(int timeoutMs) {
 }
 
 bool TerminalDevice::KeyWaiting() {
-  if (keyCount != 0) return true;
-  if (--pollCountdown > 0) return false;
+  if (!keys.Empty()) return true;
+  if (!throttle.StrideEnds()) return false;
   return PollDevice();
 }
 
 bool TerminalDevice::PollDevice() {
-  pollCountdown = PollStride;
   const long long now = NowNs();
-  const bool idle = napWhenIdle && now - lastStride < IdleStrideNs;
-  lastStride = now;
-  if (!idle && now - lastPoll < PollIntervalNs) return keyCount != 0;
-  lastPoll = now;
+  const PollThrottle::Look look = throttle.Due(now, napWhenIdle);
+  if (look == PollThrottle::Look::Not) return false;
+  const bool idle = look == PollThrottle::Look::Idle;
   ++devicePolls;
   if (idle || ResizePending() || ResumePending() || now - lastFlush >= FlushIntervalNs) Flush();
   TakeInput(idle ? IdleNapMs : 0);
-  if (idle) lastStride = NowNs();
-  return keyCount != 0;
+  if (idle) throttle.Slept(NowNs());
+  return !keys.Empty();
 }
 
 uint8_t TerminalDevice::ReadKey() {
-  while (keyCount == 0) {
+  while (keys.Empty()) {
     Flush();
     int timeoutMs = -1;
     if (byteCount > 0) {
@@ -230,10 +224,7 @@ uint8_t TerminalDevice::ReadKey() {
     }
     TakeInput(timeoutMs);
   }
-  const uint8_t key = keys[keyStart];
-  keyStart = (keyStart + 1) % static_cast<int>(sizeof keys);
-  --keyCount;
-  return key;
+  return keys.Pop();
 }
 
 }  // namespace chess::platform

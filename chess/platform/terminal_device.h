@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/device.h"
+#include "platform/key_queue.h"
+#include "platform/poll_throttle.h"
 #include "platform/terminal_output.h"
 #include "platform/terminal_view.h"
 
@@ -59,7 +61,6 @@ class TerminalDevice : public Device {
   // there is and decodes it into keys.
   void TakeInput(int timeoutMs);
   void DecodeInput(bool final);
-  void PushKey(const uint8_t* bytes, int length);
   void HandleResize();
   void WriteOut(std::string_view text);
 
@@ -75,16 +76,12 @@ class TerminalDevice : public Device {
   bool dirty = false;
   std::string pending;
 
-  uint8_t keys[256] = {};
-  int keyStart = 0;
-  int keyCount = 0;
+  KeyQueue keys;
   uint8_t bytes[64] = {};
   std::size_t byteCount = 0;
   long long lastByteTime = 0;
 
-  int pollCountdown = PollStride;
-  long long lastStride = 0;
-  long long lastPoll = 0;
+  PollThrottle throttle{PollStride, PollIntervalNs, IdleStrideNs};
   long long lastFlush = 0;
   long long devicePolls = 0;
 };

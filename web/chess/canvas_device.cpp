@@ -29,6 +29,10 @@ using platform::frameBuffer;
 
 namespace {
 
+// The page's clock (milliseconds, in steps of a few microseconds) in
+// nanoseconds.
+long long NowNs() { return static_cast<long long>(emscripten_get_now() * 1e6); }
+
 // A checksum of the moves of the game record, 0 when it has none: the page
 // asks before it is closed while this differs from the game last saved.
 int RecordChecksum() {
@@ -62,9 +66,10 @@ void CanvasDevice::Start() {
     rgb[3 * i + 2] = platform::vgaPalette[i].blue;
   }
   PageSetPalette(rgb);
-  keyStart = keyCount = 0;
+  keys.Clear();
   changed = true;
-  lastStride = lastPoll = lastPresent = emscripten_get_now();
+  lastPresent = NowNs();
+  throttle.Start(lastPresent);
   platform::Activate(*this);
   Present();
 }
@@ -79,7 +84,7 @@ void CanvasDevice::Bell() { PageBell(); }
 void CanvasDevice::Present() {
   PagePresent(frameBuffer.data(), static_cast<int>(frameBuffer.size()));
   changed = false;
-  lastPresent = emscripten_get_now();
+  lastPresent = NowNs();
 }
 
 void CanvasDevice::TakeKeys() {
@@ -88,8 +93,7 @@ void CanvasDevice::TakeKeys() {
   for (int i = 0; i < count; ++i) {
     const PcKey key = KeyOfEntry(entries[i]);
     if (key.isBreak) platform::EndProgram(platform::BreakStatus);
-    if (keyCount + key.length > static_cast<int>(sizeof keys)) continue;  // typed far ahead: dropped
-    for (int b = 0; b < key.length; ++b) keys[(keyStart + keyCount++) % sizeof keys] = key.bytes[b];
+    keys.Push(key.bytes, key.length);
   }
 }
 
@@ -101,35 +105,32 @@ void CanvasDevice::Sleep(double timeoutMs) {
 }
 
 bool CanvasDevice::KeyWaiting() {
-  if (keyCount != 0) return true;
-  if (--pollCountdown > 0) return false;
-  pollCountdown = PollStride;
-  const double now = emscripten_get_now();
-  const bool idle = now - lastStride < IdleStrideMs;
-  lastStride = now;
-  if (!idle && now - lastPoll < PollIntervalMs) return false;
-  lastPoll = now;
-  if (idle) {
-    Sleep(IdleNapMs);
-    lastStride = emscripten_get_now();
-  } else {
-    if (changed && now - lastPresent >= PresentIntervalMs) Present();
-    TakeKeys();
+  if (!keys.Empty()) return true;
+  if (!throttle.StrideEnds()) return false;
+  const long long now = NowNs();
+  switch (throttle.Due(now, true)) {
+    case platform::PollThrottle::Look::Not:
+      return false;
+    case platform::PollThrottle::Look::Idle:
+      Sleep(IdleNapMs);
+      throttle.Slept(NowNs());
+      break;
+    case platform::PollThrottle::Look::Busy:
+      if (changed && now - lastPresent >= PresentIntervalNs) Present();
+      TakeKeys();
+      break;
   }
-  return keyCount != 0;
+  return !keys.Empty();
 }
 
 void CanvasDevice::WaitForKey() {
   TakeKeys();
-  while (keyCount == 0) Sleep(ReadWaitMs);
+  while (keys.Empty()) Sleep(ReadWaitMs);
 }
 
 uint8_t CanvasDevice::ReadKey() {
   WaitForKey();
-  const uint8_t key = keys[keyStart];
-  keyStart = (keyStart + 1) % static_cast<int>(sizeof keys);
-  --keyCount;
-  return key;
+  return keys.Pop();
 }
 
 }  // namespace chess::web

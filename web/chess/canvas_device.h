@@ -7,21 +7,23 @@
 #include <cstdint>
 
 #include "platform/device.h"
+#include "platform/key_queue.h"
+#include "platform/poll_throttle.h"
 
 namespace chess::web {
 
 class CanvasDevice : public platform::Device {
  public:
   // KeyWaiting looks at the ring only on every PollStride-th call, and then
-  // only when PollIntervalMs has passed since it last looked.
+  // only when PollInterval has passed since it last looked.
   static constexpr int PollStride = 256;
-  static constexpr double PollIntervalMs = 2;
+  static constexpr long long PollIntervalNs = 2'000'000;
   // Changes are shown at most this often while the program runs.
-  static constexpr double PresentIntervalMs = 16;
+  static constexpr long long PresentIntervalNs = 16'000'000;
   // A stride of calls faster than this is a loop that only waits for a key;
   // KeyWaiting then sleeps up to IdleNapMs instead of spinning. (The page's
   // clock ticks in steps of a few microseconds.)
-  static constexpr double IdleStrideMs = 0.02;
+  static constexpr long long IdleStrideNs = 20'000;
   static constexpr double IdleNapMs = 10;
   static constexpr double ReadWaitMs = 500;
 
@@ -47,13 +49,9 @@ class CanvasDevice : public platform::Device {
   void Sleep(double timeoutMs);
 
   bool changed = true;
-  uint8_t keys[256] = {};
-  int keyStart = 0;
-  int keyCount = 0;
-  int pollCountdown = PollStride;
-  double lastStride = 0;
-  double lastPoll = 0;
-  double lastPresent = 0;
+  platform::KeyQueue keys;
+  platform::PollThrottle throttle{PollStride, PollIntervalNs, IdleStrideNs};
+  long long lastPresent = 0;
 };
 
 inline CanvasDevice canvasDevice;

@@ -63,13 +63,12 @@ bool WindowDevice::Start(const WindowChoice& choice) {
   for (int i = 0; i < choice.count; ++i) {
     if (!Open(choice.drivers[i])) continue;
     active = true;
-    keyStart = keyCount = 0;
+    keys.Clear();
     surface = nullptr;
     MarkAllChanged();
     windowStale = true;
     flashing = false;
-    pollCountdown = PollStride;
-    lastStride = lastPump = NowNs();
+    throttle.Start(NowNs());
     Activate(*this);
     Present();
     return true;
@@ -237,11 +236,6 @@ void WindowDevice::Bell() {
   MarkAllChanged();
 }
 
-void WindowDevice::PushKey(const uint8_t* key, int length) {
-  if (keyCount + length > static_cast<int>(sizeof keys)) return;  // typed far ahead: dropped
-  for (int i = 0; i < length; ++i) keys[(keyStart + keyCount++) % sizeof keys] = key[i];
-}
-
 void WindowDevice::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -253,13 +247,13 @@ void WindowDevice::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN: {
       const WindowKey key = KeyOfPress(event.key.keysym.sym, event.key.keysym.mod);
       if (key.isBreak) EndProgram(BreakStatus);
-      PushKey(key.bytes, key.length);
+      keys.Push(key.bytes, key.length);
       break;
     }
     case SDL_TEXTINPUT: {
       uint8_t typed[MaxTextKeys];
       const int count = KeysOfText(event.text.text, typed, MaxTextKeys);
-      PushKey(typed, count);
+      keys.Push(typed, count);
       break;
     }
     default:
@@ -270,19 +264,17 @@ void WindowDevice::HandleEvent(const SDL_Event& event) {
 bool WindowDevice::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
-  return keyCount != 0;
+  return !keys.Empty();
 }
 
 bool WindowDevice::KeyWaiting() {
-  if (keyCount != 0) return true;
-  if (--pollCountdown > 0) return false;
-  pollCountdown = PollStride;
+  if (!keys.Empty()) return true;
+  if (!throttle.StrideEnds()) return false;
   if (!active) return false;
   const long long now = NowNs();
-  const bool idle = napWhenIdle && now - lastStride < IdleStrideNs;
-  lastStride = now;
-  if (!idle && now - lastPump < PumpIntervalNs) return false;
-  lastPump = now;
+  const PollThrottle::Look look = throttle.Due(now, napWhenIdle);
+  if (look == PollThrottle::Look::Not) return false;
+  const bool idle = look == PollThrottle::Look::Idle;
   ++eventPumps;
   PresentIfDue(now, idle);
   if (idle) {
@@ -290,12 +282,12 @@ bool WindowDevice::KeyWaiting() {
     if (SDL_WaitEventTimeout(&event, IdleNapMs)) HandleEvent(event);
   }
   PollEvents();
-  if (idle) lastStride = NowNs();
-  return keyCount != 0;
+  if (idle) throttle.Slept(NowNs());
+  return !keys.Empty();
 }
 
 uint8_t WindowDevice::ReadKey() {
-  while (keyCount == 0) {
+  while (keys.Empty()) {
     if (!active) EndProgram(1);
     const long long now = NowNs();
     PresentIfDue(now, true);
@@ -305,10 +297,7 @@ uint8_t WindowDevice::ReadKey() {
     if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event);
     PollEvents();
   }
-  const uint8_t key = keys[keyStart];
-  keyStart = (keyStart + 1) % static_cast<int>(sizeof keys);
-  --keyCount;
-  return key;
+  return keys.Pop();
 }
 
 }  // namespace chess::platform

@@ -10,6 +10,8 @@
 
 #include "platform/device.h"
 #include "platform/display.h"
+#include "platform/key_queue.h"
+#include "platform/poll_throttle.h"
 #include "platform/window/window_bell.h"
 #include "platform/window/window_choice.h"
 
@@ -64,7 +66,6 @@ class WindowDevice : public Device {
   // ago (or at once when idle), and ends a flash that is over.
   void PresentIfDue(long long now, bool idle);
   void HandleEvent(const SDL_Event& event);
-  void PushKey(const uint8_t* key, int length);
   // Notes pixels (left, top) to (right, bottom) of the screen as changed.
   void MarkChanged(int left, int top, int right, int bottom);
   void MarkAllChanged() { MarkChanged(0, 0, ScreenWidth - 1, ScreenHeight - 1); }
@@ -95,13 +96,8 @@ class WindowDevice : public Device {
   bool flashing = false;
   long long flashEnd = 0;
 
-  uint8_t keys[256] = {};
-  int keyStart = 0;
-  int keyCount = 0;
-
-  int pollCountdown = PollStride;
-  long long lastStride = 0;
-  long long lastPump = 0;
+  KeyQueue keys;
+  PollThrottle throttle{PollStride, PumpIntervalNs, IdleStrideNs};
   long long lastPresent = 0;
   long long eventPumps = 0;
   long long presents = 0;
