@@ -8,6 +8,7 @@
 #include "control/moveentry.h"
 #include "control/record.h"
 #include "screen/layout.h"
+#include "screen/message.h"
 #include "screen/panel.h"
 #include "screen/pictures.h"
 #include "screen/text.h"
@@ -22,17 +23,6 @@ void StartUp() {
   ShowVersion("1.24a");
   InitConstants();
   ResetSettings();
-}
-
-// "Illegaler Zug!" until a key is waiting; the key starts the next line.
-void RefuseIllegalMove() {
-  Beep();
-  GotoCell(2, MessageRow);
-  WriteText("Illegaler Zug!");
-  ClearToLineEnd();
-  WaitUntilKeyWaiting();
-  GotoCell(2, MessageRow);
-  ClearToLineEnd();
 }
 
 // The computer's move for the side to move, unless the record is full.
@@ -123,7 +113,7 @@ void RunInputCycles() {
     } else if (InputLine[1] != '\0') {
       const int16_t index = MatchMove(EnteredFrom, EnteredTo);
       if (index == NotInList) {
-        RefuseIllegalMove();
+        FlashMessage("Illegaler Zug!");
       } else {
         PlayHumanMove(index);
       }

@@ -6,6 +6,7 @@
 #include "control/legality.h"
 #include "platform/keyboard.h"
 #include "screen/layout.h"
+#include "screen/message.h"
 #include "screen/text.h"
 
 namespace chess {
@@ -66,8 +67,6 @@ void ResetMoveEntry() {
   EnteredFrom = EnteredTo = 0;
 }
 
-void WaitUntilKeyWaiting() { platform::WaitForKey(); }
-
 void InputMove() {
   for (;;) {
     GotoCell(2, PanelRow + 1);
@@ -76,14 +75,10 @@ void InputMove() {
     GotoCell(16, PanelRow + 1);
     ReadLine(InputLine.data(), static_cast<int>(InputLine.size()));
     if (AcceptLine()) return;
-    Beep();
-    GotoCell(2, MessageRow);
-    WriteText(
+    FlashMessage(
         "Ung\x81"
-        "ltige Eingabe!");
-    WaitUntilKeyWaiting();
-    GotoCell(2, MessageRow);
-    ClearToLineEnd();
+        "ltige Eingabe!",
+        RowRest::Kept);
   }
 }
 

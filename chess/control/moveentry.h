@@ -20,8 +20,4 @@ void InputMove();
 // piece of a promotion and rewrites the record's type.
 int16_t MatchMove(int16_t from, int16_t to);
 
-// Waits until a key is waiting without reading it, so that the key that
-// dismisses a message starts the next input line.
-void WaitUntilKeyWaiting();
-
 }  // namespace chess

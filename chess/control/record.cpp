@@ -1,10 +1,8 @@
 #include "control/record.h"
 
 #include "board/rules.h"
-#include "control/moveentry.h"
-#include "screen/layout.h"
+#include "screen/message.h"
 #include "screen/pictures.h"
-#include "screen/text.h"
 
 namespace chess {
 
@@ -42,15 +40,7 @@ void ResetRecord() {
   RecordPos = RecordEnd = RecordStart = 0;
 }
 
-void RefuseMoveForFullRecord() {
-  Beep();
-  GotoCell(2, MessageRow);
-  WriteText("Partie zu lang!");
-  ClearToLineEnd();
-  WaitUntilKeyWaiting();
-  GotoCell(2, MessageRow);
-  ClearToLineEnd();
-}
+void RefuseMoveForFullRecord() { FlashMessage("Partie zu lang!"); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "platform/dosfile.h"
 #include "platform/keyboard.h"
 #include "screen/layout.h"
+#include "screen/message.h"
 #include "screen/text.h"
 
 namespace chess {
@@ -78,24 +79,13 @@ std::optional<std::string> AskSaveName(std::string_view title, std::string_view 
   }
 }
 
-void ReportFileFailure(std::string_view message) {
-  Beep();
-  GotoCell(2, MessageRow);
-  WriteText(message);
-  ClearToLineEnd();
-  platform::WaitForKey();
-  GotoCell(2, MessageRow);
-  ClearToLineEnd();
-}
-
 void SaveOrReport(std::string_view dosName, std::initializer_list<platform::FileBlock> blocks) {
-  if (const std::optional<std::string> failure = platform::SaveFile(dosName, blocks))
-    ReportFileFailure(*failure);
+  if (const std::optional<std::string> failure = platform::SaveFile(dosName, blocks)) FlashMessage(*failure);
 }
 
 bool LoadOrReport(std::string_view dosName, std::initializer_list<platform::FileBuffer> buffers) {
   const std::optional<std::string> failure = platform::LoadFile(dosName, buffers);
-  if (failure) ReportFileFailure(*failure);
+  if (failure) FlashMessage(*failure);
   return !failure;
 }
 

@@ -15,15 +15,10 @@ std::optional<std::string> AskSaveName(std::string_view title, std::string_view 
 // A load asks for a plain file: a folder, FIFO or device is not there.
 std::optional<std::string> AskLoadName(std::string_view title, std::string_view extension);
 
-// Shows why a file operation failed: the message on the message row with a
-// beep until a key is waiting (the key is left for the next input), then the
-// row is cleared and the game goes on as it was.
-void ReportFileFailure(std::string_view message);
-
-// Writes or leaves the file: a failure is reported with the file layer's
-// message.
+// Writes or leaves the file: a failure is flashed with the file layer's
+// message, and the game goes on as it was.
 void SaveOrReport(std::string_view dosName, std::initializer_list<platform::FileBlock> blocks);
-// Reads the file into the buffers; a failure is reported with the file
+// Reads the file into the buffers; a failure is flashed with the file
 // layer's message and answers false.
 bool LoadOrReport(std::string_view dosName, std::initializer_list<platform::FileBuffer> buffers);
 

@@ -8,6 +8,7 @@
 #include "control/record.h"
 #include "screen/filedialog.h"
 #include "screen/gamecheck.h"
+#include "screen/message.h"
 #include "screen/pictures.h"
 
 namespace chess {
@@ -81,7 +82,7 @@ LoadResult LoadGame() {
     return LoadResult::Failed;
   }
   if (CheckGameFile(bytes).fault != GameFault::None) {
-    ReportFileFailure("Illegale Stellung in loadgame!");
+    FlashMessage("Illegale Stellung in loadgame!");
     return LoadResult::Failed;
   }
   PutGameFile(bytes);

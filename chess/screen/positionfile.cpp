@@ -6,6 +6,7 @@
 #include "control/record.h"
 #include "screen/checkposition.h"
 #include "screen/filedialog.h"
+#include "screen/message.h"
 #include "screen/pictures.h"
 
 namespace chess {
@@ -75,7 +76,7 @@ LoadResult LoadPosition() {
   const PositionSnapshot before = TakeSnapshot();
   if (PutPositionFile(bytes) != PositionFault::None) {
     RestoreSnapshot(before);
-    ReportFileFailure("Illegale Stellung in loadpos!");
+    FlashMessage("Illegale Stellung in loadpos!");
     return LoadResult::Failed;
   }
   if (sideToMove == White) {

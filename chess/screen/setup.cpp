@@ -5,11 +5,11 @@
 
 #include "board/attack.h"
 #include "board/position.h"
-#include "control/moveentry.h"
 #include "control/record.h"
 #include "screen/checkposition.h"
 #include "screen/diagram.h"
 #include "screen/layout.h"
+#include "screen/message.h"
 #include "screen/pictures.h"
 #include "screen/text.h"
 
@@ -20,18 +20,6 @@ namespace {
 constexpr int LineCapacity = 4;
 constexpr std::string_view colourLetters = "ws";
 constexpr std::string_view kindLetters = "bsltdk";  // kinds 1 to 6
-
-// Shows message with a beep until a key is waiting; the key is left for the
-// next input line.
-void ShowSetUpMessage(std::string_view message) {
-  Beep();
-  GotoCell(2, MessageRow);
-  WriteText(message);
-  ClearToLineEnd();
-  WaitUntilKeyWaiting();
-  GotoCell(2, MessageRow);
-  ClearToLineEnd();
-}
 
 // Carries out a square command (colour, piece, file, rank), if line is one:
 // "-" as colour or piece empties the square.
@@ -109,13 +97,13 @@ void SetUpPosition() {
     } else if (single && line[0] == 'e') {
       const auto balance = CheckPosition();
       if (!balance) {
-        ShowSetUpMessage("Stellung entspricht nicht den Regeln");
+        FlashMessage("Stellung entspricht nicht den Regeln");
         continue;
       }
       material = *balance;
       AskSideToMove();
       if (IsAttacked(kingSquare[sideNotToMove], sideToMove)) {
-        ShowSetUpMessage("K\x94nig kann geschlagen werden");
+        FlashMessage("K\x94nig kann geschlagen werden");
         continue;
       }
       DeriveCastlingRights();
