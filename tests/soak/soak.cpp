@@ -46,7 +46,8 @@ using namespace chess;
 
 constexpr int MaxOpeningMoves = 6;
 // Key polls in a row after which the user types ESC: far more than a move
-// stopped by the hard limit of level 8 makes.
+// stopped by the hard limit of level 8 makes. A key typed before each search
+// (read and ignored by its first poll) starts the count afresh.
 constexpr long Patience = 2'000'000'000;
 
 using State = PositionSnapshot;
@@ -252,6 +253,7 @@ bool Soak::SaveAndLoad() {
 // listed with the position it was searched in.
 bool Soak::PlayComputerMove(int game) {
   const std::string position = fen::PositionToFen();
+  if (RootCount > 1) platform::headless::PushKeys(" ");
   ComputerMove();
   ++figures.computerMoves;
   if (!AbortFlag) return true;
