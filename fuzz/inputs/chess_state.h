@@ -16,18 +16,12 @@ namespace chess::fuzz {
 // loaded once.
 void ResetChessState();
 
-// The deepest iteration of a computer move in the harnesses that search: two
-// full-width plies beyond the selective zone of the start setting. The
-// deeper iterations of level 1 cost most of an execution and reach no other
-// code; the soak and the search tests play them.
-constexpr int16_t HarnessDeepestIteration = 6;
-
-// The program harness types ESC once this many key polls in a row found
-// nothing waiting, as a user would who gave up waiting. The level's budget is
-// tested only between root moves, so a single root move whose checks go on
-// and on in the selective zone would otherwise think for minutes; the
-// computer moves of the corpus stay far below this.
-constexpr long HarnessPatience = 200'000;
+// The program harness stops a computer move at ten times its budget, not at
+// the program's hundred: a level-2 move that the program's limit stops takes
+// up to 20 s in the instrumented build, libFuzzer's timeout. A move that does
+// not end at all is still a finding. (The UCI session starts from the
+// program's state, with the program's limit; its moves stayed below 10 s.)
+constexpr int32_t HarnessHardLimitFactor = 10;
 
 // Everything PlayMove, TakeBackMove, MakeMove and UnmakeMove keep.
 using PositionState = PositionSnapshot;

@@ -4,13 +4,13 @@
 
 #include "chess_inputs.h"
 #include "chess_state.h"
+#include "control/computermove.h"
 #include "control/mainloop.h"
 #include "control/record.h"
 #include "platform/headless.h"
 #include "scratch_drive.h"
 #include "screen/gamefile.h"
 #include "screen/positionfile.h"
-#include "search/searchstats.h"
 
 namespace chess::fuzz {
 
@@ -151,8 +151,7 @@ std::string RunProgramInput(const uint8_t* data, std::size_t size) {
   WriteDriveFile("b.pos", fixtures.black);
   WriteDriveFile("g.gam", fixtures.game);
   ResetChessState();
-  DeepestIteration = HarnessDeepestIteration;
-  platform::headless::EscapeAfterIdlePolls(HarnessPatience);
+  HardLimitFactor = HarnessHardLimitFactor;
   Level = 9;
   platform::headless::PushKeys(ProgramScript(data, size));
   ExitStatusOf(RunProgram);

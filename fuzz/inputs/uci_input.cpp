@@ -9,7 +9,6 @@
 #include "chess_inputs.h"
 #include "chess_state.h"
 #include "scratch_drive.h"
-#include "search/searchstats.h"
 #include "session.h"
 
 namespace chess::fuzz {
@@ -82,7 +81,6 @@ bool Allowed(std::string_view line, int& goLines) {
 std::string RunUciInput(const uint8_t* data, std::size_t size) {
   EnterScratchDrive();
   ResetChessState();
-  DeepestIteration = HarnessDeepestIteration;
   std::string input = "setoption name Level value 1\n";
   int goLines = 0;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
