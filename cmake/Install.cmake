@@ -10,10 +10,8 @@ foreach(program IN LISTS CHESS_INSTALLED_PROGRAMS)
   endif()
 endforeach()
 
-set(CHESS_DATA_FILES pset.dat logo.dat kbk_m_w.dat kbk_m_s.dat kbk_c_w.dat kbk_c_s.dat kdk_w.dat kdk_s.dat
-  ktk_w.dat ktk_s.dat)
-list(TRANSFORM CHESS_DATA_FILES PREPEND ${CHESS_BIN_DIR}/)
-install(FILES ${CHESS_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/doschess)
+list(TRANSFORM CHESS_DATA_FILES PREPEND ${CHESS_BIN_DIR}/ OUTPUT_VARIABLE data_paths)
+install(FILES ${data_paths} DESTINATION ${CMAKE_INSTALL_DATADIR}/doschess)
 
 foreach(document README.md LICENSE)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${document})
@@ -21,5 +19,19 @@ foreach(document README.md LICENSE)
   endif()
 endforeach()
 
-file(GLOB CHESS_MAN_PAGES ${PROJECT_SOURCE_DIR}/docs/man/*.6)
+# The manual pages with the release in their title line, written to man/ of
+# the build; an alias stays a link to its page.
+file(GLOB man_sources ${PROJECT_SOURCE_DIR}/docs/man/*.6)
+set(CHESS_MAN_PAGES)
+foreach(page IN LISTS man_sources)
+  get_filename_component(name ${page} NAME)
+  set(built ${CMAKE_BINARY_DIR}/man/${name})
+  if(IS_SYMLINK ${page})
+    file(READ_SYMLINK ${page} target)
+    file(CREATE_LINK ${target} ${built} SYMBOLIC)
+  else()
+    configure_file(${page} ${built} @ONLY)
+  endif()
+  list(APPEND CHESS_MAN_PAGES ${built})
+endforeach()
 install(FILES ${CHESS_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "endgamebase_build.h"
 #include "squares.h"
 
 namespace endgamebase {
@@ -20,7 +21,7 @@ std::string PathIn(const std::string& folder, const std::string& name) {
 }
 
 bool HoldsAnyTable(const std::string& folder) {
-  for (const char* name : kTableFiles) {
+  for (const char* name : build::TableFiles) {
     if (IsRegularFile(PathIn(folder, name))) return true;
   }
   return false;
@@ -34,7 +35,7 @@ std::string FolderOfTables() {
   folders.insert(folders.end(), SpareTableFolders.begin(), SpareTableFolders.end());
   for (const std::string& folder : folders) {
     if (!HoldsAnyTable(folder)) continue;
-    for (const char* name : kTableFiles) {
+    for (const char* name : build::TableFiles) {
       if (!IsRegularFile(PathIn(folder, name))) {
         throw TableFileError("endgamebase: table file " + std::string(name) + " is missing from " +
                              (folder.empty() ? std::string(".") : folder) +

@@ -36,11 +36,6 @@ inline Table PromotionTableBlack;
 inline std::string TableFolder;
 inline std::vector<std::string> SpareTableFolders;
 
-// The eight table files an installation provides.
-inline constexpr std::array<const char*, 8> kTableFiles = {"kbk_m_w.dat", "kbk_m_s.dat", "kbk_c_w.dat",
-                                                           "kbk_c_s.dat", "kdk_w.dat",   "kdk_s.dat",
-                                                           "ktk_w.dat",   "ktk_s.dat"};
-
 // A table file that is missing, unreadable or too short; the text names the file.
 struct TableFileError : std::runtime_error {
   using std::runtime_error::runtime_error;

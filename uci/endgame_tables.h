@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "chess_build.h"
+
 namespace chess::uci::tables {
 
 enum Ending : uint8_t { PawnEnding, QueenEnding, RookEnding };
@@ -33,8 +35,7 @@ constexpr int8_t PromoteToRook = -2;
 
 // The files in the browser's order: mate tables of the pawn ending (stronger
 // side to move, lone side to move), its promotion tables, then queen and rook.
-constexpr std::array<const char*, 8> TableFiles = {"kbk_m_w.dat", "kbk_m_s.dat", "kbk_c_w.dat", "kbk_c_s.dat",
-                                                   "kdk_w.dat",   "kdk_s.dat",   "ktk_w.dat",   "ktk_s.dat"};
+using chess::build::TableFiles;
 constexpr std::size_t TableBytes = 64 * 2048;
 
 // Looked in before the folders of the installation when not empty (tests

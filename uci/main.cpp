@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && argument == "--version") {
-    std::printf("%s\n", chess::uci::EngineName);
+    std::printf("%s\n", chess::uci::EngineName().c_str());
     return 0;
   }
   if (argc == 2 && argument == "bench") {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/repetition.h"
+#include "chess_build.h"
 #include "control/computermove.h"
 #include "control/legality.h"
 #include "control/program_state.h"
@@ -177,7 +178,7 @@ void Session::ForgetSearch() {
 }
 
 void Session::Identify() {
-  out(std::string("id name ") + EngineName);
+  out("id name " + EngineName());
   out("id author the chess-uci developers");
   for (const OptionInfo& option : EngineOptions()) {
     std::string line = "option name " + option.name + " type " + (option.spin ? "spin" : "check") +
@@ -581,6 +582,8 @@ void Session::RunBenchOnly() {
 }
 
 }  // namespace
+
+std::string EngineName() { return "chess-uci " + std::string(build::Release); }
 
 std::vector<OptionInfo> EngineOptions() {
   std::vector<OptionInfo> list;

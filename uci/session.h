@@ -8,7 +8,8 @@
 
 namespace chess::uci {
 
-constexpr const char* EngineName = "chess-uci 1.24a";
+// "chess-uci" and the release.
+std::string EngineName();
 
 // An option of the protocol as the handshake declares it, and what it does.
 struct OptionInfo {

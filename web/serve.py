@@ -8,6 +8,7 @@ import argparse
 import functools
 import http.server
 import os
+import re
 import sys
 import threading
 
@@ -29,9 +30,16 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def project_version():
+    """The project's version, from the project() line of its CMakeLists.txt."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "CMakeLists.txt")
+    with open(path, encoding="utf-8") as cmake_lists:
+        return re.search(r"project\(doschess VERSION ([0-9.]+)", cmake_lists.read()).group(1)
+
+
 def main():
     parser = argparse.ArgumentParser(description="Serve the page on localhost.")
-    parser.add_argument("--version", action="version", version="serve.py 1.24")
+    parser.add_argument("--version", action="version", version="serve.py " + project_version())
     parser.add_argument("--port", type=int, default=8000)
     parser.add_argument("--until-stdin-ends", action="store_true",
                         help="stop when standard input ends (the test that started it is gone)")

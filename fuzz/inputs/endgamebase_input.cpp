@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console.h"
+#include "endgamebase_build.h"
 #include "program.h"
 #include "tables.h"
 
@@ -21,9 +22,6 @@ namespace endgamebase::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::array<const char*, 8> TableFiles = {"kbk_m_w.dat", "kbk_m_s.dat", "kbk_c_w.dat", "kbk_c_s.dat",
-                                                   "kdk_w.dat",   "kdk_s.dat",   "ktk_w.dat",   "ktk_s.dat"};
 
 fs::path scratch;
 
@@ -59,7 +57,7 @@ fs::path MakeTableSet(int set, const fs::path& valid) {
   const fs::path folder = scratch / std::to_string(set);
   fs::create_directory(folder);
   uint32_t random = 20240601u + static_cast<uint32_t>(set);
-  for (const char* name : TableFiles) {
+  for (const char* name : build::TableFiles) {
     Bytes bytes = ReadFile(valid / name);
     const std::string_view file = name;
     const bool mate = file.find("_c_") == std::string_view::npos;

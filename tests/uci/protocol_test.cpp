@@ -1,6 +1,7 @@
 // The protocol lines, the options and what perft prints.
 #include <gtest/gtest.h>
 
+#include "chess_build.h"
 #include "control/computermove.h"
 #include "control/settings.h"
 #include "uci_script.h"
@@ -14,7 +15,7 @@ TEST(UciProtocol, HandshakeListsTheOptionsAndUnknownCommandsAreIgnored) {
   const Lines_ lines = Lines(
       {{"uci"}, {"bogus command"}, {"register later"}, {"ponderhit"}, {"isready"}, {"debug on"}, {"quit"}});
   const Lines_ expected = {
-      "id name chess-uci 1.24a",
+      "id name chess-uci " + std::string(chess::build::Release),
       "id author the chess-uci developers",
       "option name Level type spin default 9 min 1 max 9",
       "option name SelectiveDepth type spin default 4 min 0 max 15",

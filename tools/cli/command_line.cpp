@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "chess_build.h"
+
 namespace chess::cli {
 
 namespace {
@@ -19,7 +21,7 @@ void WriteHelp(const ToolInfo& tool, std::ostream& out) {
 
 }  // namespace
 
-std::string_view Version() { return TOOL_VERSION; }
+std::string_view Version() { return build::Version; }
 
 int UsageError(const ToolInfo& tool, std::ostream& err) {
   err << "usage: " << tool.name << ' ' << tool.usage << '\n'

@@ -1,10 +1,10 @@
 // Runs the search benchmark in this worker; its lines go to the page.
 "use strict";
-importScripts("search_bench.js");
+importScripts("data_files.js", "search_bench.js");
 
 (async () => {
   const line = (text) => postMessage({ type: "line", text });
-  const pictures = ["pset.dat", "logo.dat"];
+  const pictures = DataFiles.pictures;
   const data = await Promise.all(
     pictures.map(async (name) => new Uint8Array(await (await fetch("data/" + name)).arrayBuffer())),
   );

@@ -3,13 +3,12 @@
 // sent back to the page to be stored, and changes the page mails (uploads,
 // deletions, saves of other tabs) are made there.
 "use strict";
-importScripts("channel.js");
+importScripts("channel.js", "data_files.js");
 
-const PictureFiles = ["pset.dat", "logo.dat"];
 // Fetched while chess.js loads.
 const downloads = Promise.all([
   fetchBytes("chess.wasm", (loaded, total) => postMessage({ type: "progress", loaded, total })),
-  ...PictureFiles.map((name) => fetchBytes("data/" + name)),
+  ...DataFiles.pictures.map((name) => fetchBytes("data/" + name)),
 ]);
 importScripts("chess.js");
 
@@ -121,7 +120,7 @@ onmessage = async (event) => {
   FS.mkdirTree("/usr/bin");
   FS.mkdirTree("/usr/share/doschess");
   FS.symlink("/usr/bin/chess", "/proc/self/exe");
-  PictureFiles.forEach((name, i) => FS.writeFile("/usr/share/doschess/" + name, pictures[i]));
+  DataFiles.pictures.forEach((name, i) => FS.writeFile("/usr/share/doschess/" + name, pictures[i]));
   FS.mkdir("/a");
   for (const [name, bytes] of files) FS.writeFile("/a/" + name, bytes);
   FS.chdir("/a");

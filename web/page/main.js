@@ -2,8 +2,6 @@
 // a worker of its own; drive A: kept in the browser's storage.
 "use strict";
 
-const TableFiles = ["kbk_m_w.dat", "kbk_m_s.dat", "kbk_c_w.dat", "kbk_c_s.dat", "kdk_w.dat", "kdk_s.dat",
-  "ktk_w.dat", "ktk_s.dat"];
 const BellHz = 880;
 const BellMs = 100;
 
@@ -401,7 +399,7 @@ function startEndgamebase() {
     if (message.type === "exit") stop(Texts.of("ended", "endgamebase"));
   };
   endgame.worker.onerror = (event) => stop(Texts.of("crashed", "endgamebase", event.message));
-  endgame.worker.postMessage({ buffer: endgame.channel.buffer, data: TableFiles });
+  endgame.worker.postMessage({ buffer: endgame.channel.buffer, data: DataFiles.tables });
   endgame.running = true;
   endgameStatus("");
   $("endgamebase-restart").hidden = true;

@@ -12,12 +12,10 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
+import { answerStandardOptions } from "./options.mjs";
 
 const Usage = "usage: node bench.mjs <site folder> <native search_bench> [chromium]";
-if (process.argv[2] === "--help" || process.argv[2] === "--version") {
-  console.log(process.argv[2] === "--help" ? Usage : "bench.mjs 1.24");
-  process.exit(0);
-}
+answerStandardOptions("bench.mjs", Usage);
 const [siteArgument, benchArgument, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
 if (!siteArgument || !benchArgument || process.argv.length > 5 || siteArgument.startsWith("-")) {
   console.error(Usage);
