@@ -39,10 +39,12 @@ test: build
 clean:
 	rm -rf $(BUILD) $(WEB_BUILD)
 
-# The page (web/): emscripten builds chess and endgamebase for WebAssembly;
-# the data files come from the native build. NODE_PATH lets emscripten's
-# helpers find Debian's node modules (acorn).
+# The page (web/): the same build configured with emscripten makes chess and
+# endgamebase for WebAssembly and writes the page to $(WEB_BUILD)/site; the
+# data files come from the native build. NODE_PATH lets emscripten's helpers
+# find Debian's node modules (acorn).
 WEB_BUILD ?= build-web
+WEB_SITE = $(WEB_BUILD)/site
 NODE_MODULES ?= $(or $(patsubst %/acorn/package.json,%,$(shell dpkg -L node-acorn 2>/dev/null | grep '/acorn/package.json$$')),/usr/share/nodejs)
 CHROMIUM ?= /usr/bin/chromium
 PORT ?= 8000
@@ -51,19 +53,19 @@ web:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target chess_pictures endgame_tables
 	cd web && { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund; }
-	NODE_PATH=$(NODE_MODULES) emcmake cmake -S web -B $(WEB_BUILD)/cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DWEB_DATA_DIR=$(abspath $(BUILD))/bin -DWEB_OUT_DIR=$(abspath $(WEB_BUILD))
-	NODE_PATH=$(NODE_MODULES) cmake --build $(WEB_BUILD)/cmake -j $(JOBS)
+	NODE_PATH=$(NODE_MODULES) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DWEB_DATA_DIR=$(abspath $(BUILD))/bin
+	NODE_PATH=$(NODE_MODULES) cmake --build $(WEB_BUILD) -j $(JOBS)
 
 serve: web
-	python3 web/serve.py --port $(PORT) $(WEB_BUILD)
+	python3 web/serve.py --port $(PORT) $(WEB_SITE)
 
 # The page in headless chromium against the headless device, and the search
 # speed in the page beside the native one.
 web-test: web
 	cmake --build $(BUILD) -j $(JOBS) --target window_reference
-	node web/test/browser_test.mjs $(WEB_BUILD) $(BUILD)/bin/window_reference $(CHROMIUM)
+	node web/test/browser_test.mjs $(WEB_SITE) $(BUILD)/bin/window_reference $(CHROMIUM)
 
 web-bench: web
 	cmake --build $(BUILD) -j $(JOBS) --target search_bench
-	node web/test/bench.mjs $(WEB_BUILD) $(BUILD)/bin/search_bench $(CHROMIUM)
+	node web/test/bench.mjs $(WEB_SITE) $(BUILD)/bin/search_bench $(CHROMIUM)

@@ -43,10 +43,10 @@ def main():
     parser.add_argument("--port", type=int, default=8000)
     parser.add_argument("--until-stdin-ends", action="store_true",
                         help="stop when standard input ends (the test that started it is gone)")
-    parser.add_argument("folder", nargs="?", default="build-web")
+    parser.add_argument("folder", nargs="?", default="build-web/site")
     arguments = parser.parse_args()
     if not os.path.isdir(arguments.folder):
-        parser.error(f"{arguments.folder} is no folder (make web builds build-web)")
+        parser.error(f"{arguments.folder} is no folder (make web builds build-web/site)")
     handler = functools.partial(IsolatedHandler, directory=arguments.folder)
     try:
         server = http.server.ThreadingHTTPServer(("127.0.0.1", arguments.port), handler)
