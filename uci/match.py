@@ -277,7 +277,12 @@ def play_game(players, opening, base, inc, counts, stats):
         moves.append(move)
         ahead = table_ending_side(position)
         if ahead is not None:
-            stats.setdefault("table endings", set()).add(players[0 if ahead else 1].label)
+            # Who is ahead, from which ply, and whether that side has
+            # announced a mate there.
+            strong = players[0 if ahead else 1]
+            ending = stats.setdefault("table endings", {}).setdefault(strong.label, {"ply": len(moves)})
+            if player is strong and isinstance(player, UciPlayer) and player.score is not None:
+                ending["mate"] = ending.get("mate", False) or player.score >= MATE_SCORE
         other = players[1 - side]
         try:
             other.opponent_moved(move)
@@ -374,9 +379,11 @@ def main():
                     least[label] = min(least[label], stats[label]["least"])
                     spent[label] += stats[label]["spent"]
             note = ""
-            if "chess-uci" in stats.get("table endings", ()):
+            ending = stats.get("table endings", {}).get("chess-uci")
+            if ending is not None:
                 table_scores.append(own)
-                note += "  (table ending, chess-uci ahead)"
+                note += "  (table ending, chess-uci ahead from ply %d%s)" % (
+                    ending["ply"], ", mate announced" if ending.get("mate") else "")
                 if own == 0.5:
                     table_drawn.append(game + 1)
             if reason == "threefold repetition" and final is not None:

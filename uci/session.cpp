@@ -20,6 +20,7 @@
 #include "search/searchstats.h"
 #include "search/searchtables.h"
 #include "search_report.h"
+#include "strength.h"
 #include "table_move.h"
 #include "time_budget.h"
 #include "words.h"
@@ -72,6 +73,10 @@ struct FrontEndOptions {
   bool gameHistory = true;
   bool ponder = false;
   bool endgameTables = true;
+  // The Level option; with the strength limited the level of the Elo plays.
+  int16_t level = 9;
+  bool limitStrength = false;
+  int16_t elo = StrongestElo();
 };
 
 // What "go" asked for.
@@ -140,6 +145,8 @@ class Session {
   // forgets the search when the position does not follow the last one.
   void PrepareContinuation();
   void ForgetSearch();
+  // Sets the level that plays: the Level option's, or the one of UCI_Elo.
+  void ApplyStrength();
   void Refuse(const std::string& reason) { out("info string " + reason); }
   void Debug(const std::string& text) {
     if (debug) out("info string " + text);
@@ -214,7 +221,21 @@ void Session::SetOption(const std::vector<std::string_view>& words) {
       return;
     }
     *option.value = int16_t(*number);
-    if (option.value == &Level) SetLevel();
+    if (option.value == &Level) {
+      frontEnd.level = Level;
+      ApplyStrength();
+    }
+    return;
+  }
+  if (key == "uci_elo") {
+    const std::optional<int64_t> number = Number(value);
+    if (!number || *number < WeakestElo() || *number > StrongestElo()) {
+      Refuse("option UCI_Elo takes a number from " + std::to_string(WeakestElo()) + " to " +
+             std::to_string(StrongestElo()) + "; it stays " + std::to_string(frontEnd.elo));
+      return;
+    }
+    frontEnd.elo = int16_t(*number);
+    ApplyStrength();
     return;
   }
   if (key == "move overhead") {
@@ -227,19 +248,26 @@ void Session::SetOption(const std::vector<std::string_view>& words) {
     frontEnd.moveOverheadMs = *number;
     return;
   }
-  if (key == "gamehistory" || key == "ponder" || key == "endgametables") {
-    bool& flag = key == "ponder"          ? frontEnd.ponder
-                 : key == "endgametables" ? frontEnd.endgameTables
-                                          : frontEnd.gameHistory;
+  if (key == "gamehistory" || key == "ponder" || key == "endgametables" || key == "uci_limitstrength") {
+    bool& flag = key == "ponder"              ? frontEnd.ponder
+                 : key == "endgametables"     ? frontEnd.endgameTables
+                 : key == "uci_limitstrength" ? frontEnd.limitStrength
+                                              : frontEnd.gameHistory;
     const std::string answer = Lower(value);
     if (answer != "true" && answer != "false") {
       Refuse("option " + name + " takes true or false; it stays " + (flag ? "true" : "false"));
       return;
     }
     flag = answer == "true";
+    ApplyStrength();
     return;
   }
   Refuse("unknown option '" + name + "'");
+}
+
+void Session::ApplyStrength() {
+  Level = frontEnd.limitStrength ? LevelForElo(frontEnd.elo) : frontEnd.level;
+  SetLevel();
 }
 
 void Session::Position(std::string_view arguments) {
@@ -602,6 +630,9 @@ std::vector<OptionInfo> EngineOptions() {
   check("Ponder", defaults.ponder, "declares pondering; go ponder works either way");
   check("EndgameTables", defaults.endgameTables,
         "king and pawn, queen or rook against king played from the project's tables");
+  check("UCI_LimitStrength", defaults.limitStrength, "plays the level whose measured Elo is nearest UCI_Elo");
+  list.push_back({"UCI_Elo", true, std::to_string(defaults.elo), WeakestElo(), StrongestElo(),
+                  "the strength with UCI_LimitStrength, on Stockfish 15.1's UCI_Elo scale at 10 s + 0.1 s"});
   return list;
 }
 

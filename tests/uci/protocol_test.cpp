@@ -24,6 +24,8 @@ TEST(UciProtocol, HandshakeListsTheOptionsAndUnknownCommandsAreIgnored) {
       "option name GameHistory type check default true",
       "option name Ponder type check default false",
       "option name EndgameTables type check default true",
+      "option name UCI_LimitStrength type check default false",
+      "option name UCI_Elo type spin default 1820 min 1509 max 1820",
       "uciok",
       "readyok",
   };
@@ -83,6 +85,41 @@ TEST(UciProtocol, PerftCountsThePromotionsTheEngineGenerates) {
   EXPECT_EQ(Starting(lines, "a7a8q: ").size(), 1u);
   EXPECT_EQ(Starting(lines, "a7a8n: ").size(), 1u);
   EXPECT_EQ(lines.back(), "Nodes searched: 5");
+}
+
+TEST(UciProtocol, UciEloPlaysTheLevelOfTheNearestMeasuredStrength) {
+  // The measured figures of uci/README.md: levels 1 to 9 at 1523, 1509,
+  // 1628, 1670, 1725, 1722, 1694, 1733 and 1820.
+  struct Case {
+    const char* elo;
+    int16_t level;
+  };
+  const Case cases[] = {
+      {"1509", 2}, {"1515", 2}, {"1516", 1}, {"1523", 1}, {"1575", 1}, {"1576", 3}, {"1628", 3},
+      {"1670", 4}, {"1682", 4}, {"1683", 7}, {"1694", 7}, {"1722", 6}, {"1724", 5}, {"1725", 5},
+      {"1730", 8}, {"1733", 8}, {"1776", 8}, {"1777", 9}, {"1820", 9},
+  };
+  for (const Case& c : cases) {
+    Lines({{"setoption name Level value 4"},
+           {"setoption name UCI_LimitStrength value true"},
+           {std::string("setoption name UCI_Elo value ") + c.elo},
+           {"quit"}});
+    EXPECT_EQ(chess::Level, c.level) << c.elo;
+  }
+  // Without the limit the Level option plays, also one set while limited;
+  // the limit's own default is the strongest level.
+  Lines({{"setoption name UCI_LimitStrength value true"}, {"setoption name Level value 3"}, {"quit"}});
+  EXPECT_EQ(chess::Level, 9);
+  Lines({{"setoption name UCI_LimitStrength value true"},
+         {"setoption name UCI_Elo value 1509"},
+         {"setoption name Level value 6"},
+         {"setoption name UCI_LimitStrength value false"},
+         {"quit"}});
+  EXPECT_EQ(chess::Level, 6);
+  EXPECT_EQ(chess::NodeLimit, 100000);
+  const Lines_ refused =
+      Lines({{"setoption name UCI_Elo value 1508"}, {"setoption name UCI_Elo value 1821"}, {"quit"}});
+  EXPECT_EQ(refused, Lines_(2, "info string option UCI_Elo takes a number from 1509 to 1820; it stays 1820"));
 }
 
 }  // namespace
