@@ -5,6 +5,7 @@
 # Usage: install_check.sh BUILD-FOLDER WORK-FOLDER
 set -u
 build=$1 work=$2
+here=$(dirname "$(realpath "$0")")
 prefix=$work/prefix
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -43,42 +44,27 @@ status=$?
   fail "endgamebase did not read the short table of the current directory (status $status)"
 
 # chess: the title screen with its version, then the command x.
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "SKIP: tmux is not available"
-  exit 77
-fi
-socket=install-check-$$
-tmux -L "$socket" new-session -d -x 80 -y 30 -c "$work/elsewhere" \
+. "$here/../support/tmux.sh"
+tmux_start 80 30 "$work/elsewhere" \
   "env -u DISPLAY -u WAYLAND_DISPLAY PATH='$PATH' chess 2>chess_errors.txt; echo \$? >chess_status; sleep 30" ||
   fail "tmux did not start"
+version_shown() { pane >screen.txt && grep -q "Version 1.24a" screen.txt; }
 shown=no
-for _ in $(seq 1 100); do
-  if tmux -L "$socket" capture-pane -p >screen.txt 2>/dev/null && grep -q "Version 1.24a" screen.txt; then
-    shown=yes
-    break
-  fi
-  sleep 0.2
-done
-if [ $shown = yes ]; then
-  tmux -L "$socket" send-keys x Enter
-  for _ in $(seq 1 100); do
-    [ -s chess_status ] && break
-    sleep 0.2
-  done
+if eventually version_shown; then
+  shown=yes
+  keys x Enter
+  eventually [ -s chess_status ]
 fi
-tmux -L "$socket" kill-server 2>/dev/null
+tmux_stop
 [ $shown = yes ] || { cat screen.txt chess_errors.txt 2>/dev/null; fail "chess did not show Version 1.24a"; }
 [ -s chess_status ] || fail "chess did not end after x"
 [ "$(cat chess_status)" = 0 ] || { cat chess_errors.txt; fail "chess ended with status $(cat chess_status)"; }
 # A copy of chess in a folder of its own finds its picture files nowhere.
 mkdir -p "$work/alone" && cp "$prefix/bin/chess" "$work/alone/" || exit 1
-tmux -L "$socket" new-session -d -x 80 -y 30 -c "$work/alone" \
+tmux_start 80 30 "$work/alone" \
   "env -u DISPLAY -u WAYLAND_DISPLAY ./chess 2>errors.txt; echo \$? >status; sleep 30" || fail "tmux did not start"
-for _ in $(seq 1 100); do
-  [ -s "$work/alone/status" ] && break
-  sleep 0.2
-done
-tmux -L "$socket" kill-server 2>/dev/null
+eventually [ -s "$work/alone/status" ]
+tmux_stop
 [ "$(cat "$work/alone/status" 2>/dev/null)" = 1 ] || fail "chess without picture files did not end with status 1"
 grep -q "Open : pset.dat. Dos Error Code 2" "$work/alone/errors.txt" ||
   fail "chess without picture files: $(cat "$work/alone/errors.txt")"

@@ -7,7 +7,8 @@
 # program's modes: a key without Enter at a key prompt, an echoed line at a
 # square prompt. Exit status 77 (skipped) without tmux.
 program=$(realpath "$1")
-. "$(dirname "$0")/tmux_session.sh"
+. "$(dirname "$0")/../support/tmux.sh"
+cd "$tmux_folder" || exit 1
 position() {
   keys e1 Enter
   keys e2 Enter
@@ -17,11 +18,11 @@ position() {
 # exactly TEXT: what the program had shown, and nothing of the shell.
 redrawn() {
   for _ in $(seq 50); do
-    [ "$(visible | grep -v '^$')" = "$2" ] && return 0
+    [ "$(pane | grep -v '^$')" = "$2" ] && return 0
     sleep 0.1
   done
   fail "$1: after fg the screen shows:"
-  visible | grep -v '^$'
+  pane | grep -v '^$'
 }
 header="Endspiel KBK
 Abbrechen: ENTER statt Eingabe"
@@ -36,7 +37,7 @@ menu="                          ╔═══════════════
                                 (4) Beenden
                       Entsprechende Zifferntaste drücken"
 
-start_shell 100 40
+tmux_shell 100 40
 keys "stty -a >before.txt; '$program'; echo ended" Enter
 wait_count 1 "Zifferntaste"
 keys 1
@@ -113,7 +114,7 @@ wait_count 2 "settings-kept"
 # menu, fg, and a key without Enter still chooses.
 keys clear Enter
 sleep 0.3
-tmux -S "$socket" clear-history -t keys
+tmux_cmd clear-history
 keys "sh -c \"'$program'; echo inner-ended\"" Enter
 wait_count 1 "Zifferntaste"
 keys C-z

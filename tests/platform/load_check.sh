@@ -10,10 +10,7 @@
 set -u
 chess=$(realpath "$1") work=$2
 fail() { echo "FAIL ($case): $*"; exit 1; }
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "SKIP: tmux is not available"
-  exit 77
-fi
+. "$(dirname "$0")/../support/tmux.sh"
 rm -rf "$work" && mkdir -p "$work" || exit 1
 work=$(realpath "$work")
 as_user=""
@@ -22,33 +19,18 @@ if [ "$(id -u)" = 0 ]; then
   as_user="setpriv --reuid=nobody --regid=nogroup --clear-groups"
   chmod 755 "$work"
 fi
-run=0
-socket=load-check-$$-0
-trap 'tmux -L "$socket" kill-server 2>/dev/null' EXIT
 
-# Waits up to 20 s for the screen to show the pattern (grep -E).
-shown() {
-  for _ in $(seq 1 100); do
-    tmux -L "$socket" capture-pane -p >"$folder/screen.txt" 2>/dev/null &&
-      grep -Eq "$1" "$folder/screen.txt" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-gone() {
-  for _ in $(seq 1 100); do
-    tmux -L "$socket" capture-pane -p >"$folder/screen.txt" 2>/dev/null &&
-      ! grep -Eq "$1" "$folder/screen.txt" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-keys() { tmux -L "$socket" send-keys "$@"; }
+# Whether the screen, kept in screen.txt, shows the pattern (grep -E), or not.
+showing() { pane >"$folder/screen.txt" && grep -Eq "$1" "$folder/screen.txt"; }
+not_showing() { pane >"$folder/screen.txt" && ! grep -Eq "$1" "$folder/screen.txt"; }
+# Waits up to 20 s for the screen to show the pattern, or to show it no more.
+shown() { eventually showing "$1"; }
+gone() { eventually not_showing "$1"; }
 # The screen as text, then rows 1 to 24 (board and panel) with their colours:
 # a blank's colour, which the message row keeps, is not seen.
 capture() {
-  tmux -L "$socket" capture-pane -p >"$folder/$1"
-  tmux -L "$socket" capture-pane -e -p -E 23 >>"$folder/$1"
+  pane >"$folder/$1"
+  pane -e -E 23 >>"$folder/$1"
 }
 
 # Starts chess in a fresh folder, made by the shell words of $1, at level 1,
@@ -58,10 +40,7 @@ start() {
   rm -rf "$folder" && mkdir -p "$folder" || exit 1
   (cd "$folder" && eval "$1") || fail "could not make the file"
   [ -z "$as_user" ] || chmod 777 "$folder"
-  tmux -L "$socket" kill-server 2>/dev/null
-  run=$((run + 1))
-  socket=load-check-$$-$run
-  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 30 -c "$folder" \
+  tmux_start 80 30 "$folder" \
     "ulimit -c 0; $as_user env -u DISPLAY -u WAYLAND_DISPLAY '$chess' 2>errors.txt; echo \$? >status; sleep 60" ||
     fail "tmux did not start"
   shown "Zug eingeben" || fail "chess did not start: $(cat "$folder/errors.txt" 2>/dev/null)"
@@ -92,7 +71,7 @@ save_and_reload() {
   head -n 19 "$folder/reloaded.txt" | cmp -s - "$folder/played_board.txt" ||
     fail "the reloaded game is another one"
   keys x Enter
-  for _ in $(seq 1 100); do [ -s "$folder/status" ] && break; sleep 0.2; done
+  eventually [ -s "$folder/status" ]
   [ "$(cat "$folder/status" 2>/dev/null)" = 0 ] || fail "status $(cat "$folder/status" 2>/dev/null)"
 }
 

@@ -12,56 +12,40 @@
 set -u
 chess=$1 shim=$2 work=$3
 fail() { echo "FAIL: $*"; exit 1; }
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "SKIP: tmux is not available"
-  exit 77
-fi
-run=0
-socket=signal-check-$$-0
-trap 'tmux -L "$socket" kill-server 2>/dev/null' EXIT
+. "$(dirname "$0")/../support/tmux.sh"
 
-# Waits up to 20 s for a command to succeed.
-wait_for() {
-  for _ in $(seq 1 100); do
-    if eval "$1"; then return 0; fi
-    sleep 0.2
-  done
-  return 1
-}
-shown() { tmux -L "$socket" capture-pane -p >"$folder/screen.txt" 2>/dev/null && grep -q "$1" "$folder/screen.txt"; }
+# Whether the screen, kept in screen.txt, shows $1.
+shown() { pane >"$folder/screen.txt" && grep -q "$1" "$folder/screen.txt"; }
 
 # Starts chess in folder with the shell words of $1 before it (environment,
 # ulimit); the pane records the terminal modes before and after it.
 start() {
   rm -rf "$folder" && mkdir -p "$folder" || exit 1
   printf 'old position' >"$folder/keep.pos"
-  tmux -L "$socket" kill-server 2>/dev/null
-  run=$((run + 1))
-  socket=signal-check-$$-$run
-  tmux -L "$socket" new-session -d -x 80 -y 30 -c "$folder" \
+  tmux_start 80 30 "$folder" \
     "stty -g >modes_before; ($1 exec env -u DISPLAY -u WAYLAND_DISPLAY '$chess' 2>errors.txt); echo \$? >status; stty -g >modes_after; sleep 60" ||
     fail "tmux did not start"
-  wait_for 'shown "Zug eingeben"' || fail "chess did not start: $(cat "$folder/errors.txt" 2>/dev/null)"
+  eventually shown "Zug eingeben" || fail "chess did not start: $(cat "$folder/errors.txt" 2>/dev/null)"
 }
 
 # The terminal as before chess started: the modes, the main screen, a cursor.
 expect_terminal_restored() {
-  wait_for '[ -s "$folder/modes_after" ]' || fail "$1: the pane did not go on after chess"
+  eventually [ -s "$folder/modes_after" ] || fail "$1: the pane did not go on after chess"
   cmp -s "$folder/modes_before" "$folder/modes_after" || fail "$1: the terminal modes were not restored"
-  [ "$(tmux -L "$socket" display -p '#{alternate_on}#{cursor_flag}')" = 01 ] ||
+  [ "$(tmux_cmd display -p '#{alternate_on}#{cursor_flag}')" = 01 ] ||
     fail "$1: the alternate screen or the hidden cursor is left"
 }
 
 for signal in USR1 USR2 ALRM VTALRM TERM ABRT SEGV BUS FPE ILL; do
   folder=$work/$signal
   start "ulimit -c 0; PAUSE_FSYNC_MARKER=$folder/fsync LD_PRELOAD='$shim' ASAN_OPTIONS=verify_asan_link_order=0"
-  tmux -L "$socket" send-keys p Enter keep Enter
-  wait_for 'shown "berschreiben"' || fail "$signal: no overwrite question"
-  tmux -L "$socket" send-keys j
-  wait_for '[ -s "$folder/fsync" ]' || fail "$signal: the save did not reach fsync"
+  keys p Enter keep Enter
+  eventually shown "berschreiben" || fail "$signal: no overwrite question"
+  keys j
+  eventually [ -s "$folder/fsync" ] || fail "$signal: the save did not reach fsync"
   ls -A "$folder" | grep -q '\.tmp' || fail "$signal: no temporary file during the save"
   kill -s "$signal" "$(cat "$folder/fsync")"
-  wait_for '[ -s "$folder/status" ]' || fail "$signal: chess did not end"
+  eventually [ -s "$folder/status" ] || fail "$signal: chess did not end"
   status=$(cat "$folder/status")
   [ "$status" -gt 128 ] && [ "$(kill -l $((status - 128)))" = "$signal" ] || fail "$signal: status $status"
   expect_terminal_restored "$signal"
@@ -74,14 +58,14 @@ done
 # Under a file-size limit of 0 blocks the first write fails with EFBIG.
 folder=$work/limit
 start "ulimit -f 0;"
-tmux -L "$socket" send-keys p Enter keep Enter
-wait_for 'shown "berschreiben"' || fail "limit: no overwrite question"
-tmux -L "$socket" send-keys j
-wait_for 'shown "WrBin : a:keep.pos. Dos Error Code 39"' || fail "limit: no message: $(cat "$folder/screen.txt")"
-tmux -L "$socket" send-keys BSpace m Enter e2e4 Enter
-wait_for 'shown "SCHWARZ AM ZUG"' || fail "limit: the game did not go on"
-tmux -L "$socket" send-keys x Enter
-wait_for '[ -s "$folder/status" ]' || fail "limit: chess did not end after x"
+keys p Enter keep Enter
+eventually shown "berschreiben" || fail "limit: no overwrite question"
+keys j
+eventually shown "WrBin : a:keep.pos. Dos Error Code 39" || fail "limit: no message: $(cat "$folder/screen.txt")"
+keys BSpace m Enter e2e4 Enter
+eventually shown "SCHWARZ AM ZUG" || fail "limit: the game did not go on"
+keys x Enter
+eventually [ -s "$folder/status" ] || fail "limit: chess did not end after x"
 [ "$(cat "$folder/status")" = 0 ] || fail "limit: status $(cat "$folder/status"): $(cat "$folder/errors.txt")"
 expect_terminal_restored limit
 [ "$(cat "$folder/keep.pos")" = "old position" ] || fail "limit: the old file was changed"

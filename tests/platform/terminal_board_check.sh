@@ -5,29 +5,21 @@
 # case, Black lower case), before and after a move. Without colour no colour escape may reach
 # the screen. Exit status 77 (skipped) without tmux.
 chess=$(realpath "$1")
-command -v tmux >/dev/null 2>&1 || { echo "skipped: tmux is not installed"; exit 77; }
-work=$(mktemp -d)
-socket=""
-cleanup() {
-  [ -n "$socket" ] && tmux -S "$socket" kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work" || exit 1
-failures=0
 fail() {
   echo "FAIL ($setting): $*"
   failures=$((failures + 1))
 }
+. "$(dirname "$0")/../support/tmux.sh"
+cd "$tmux_folder" || exit 1
 
+# Whether the screen, kept in screen.txt, shows $1. The shade of dark squares
+# without colour (three bytes) becomes ':'.
+board_shows() {
+  pane | sed "s/$(printf '\342\226\221')/:/g" >screen.txt && grep -q "$1" screen.txt
+}
 # Waits until the screen shows $1.
 wait_for() {
-  for _ in $(seq 100); do
-    # The shade of dark squares without colour (three bytes) becomes ':'.
-    tmux -S "$socket" capture-pane -p -t board 2>/dev/null | sed "s/$(printf '\342\226\221')/:/g" >screen.txt &&
-      grep -q "$1" screen.txt && return 0
-    sleep 0.1
-  done
+  eventually board_shows "$1" && return 0
   fail "the screen never showed '$1':"
   cat screen.txt
   return 1
@@ -56,12 +48,9 @@ expect_ranks() {
   done
 }
 
-run=0
 for setting in "TERM=xterm" "TERM=xterm-256color COLORTERM=truecolor" "TERM=xterm NO_COLOR=1" \
   "TERM=dumb COLORTERM=truecolor"; do
-  run=$((run + 1))
-  socket=$work/tmux$run.socket
-  tmux -S "$socket" -f /dev/null new-session -d -s board -x 100 -y 35 "env $setting '$chess'; sleep 60" || {
+  tmux_start 100 35 "$PWD" "env $setting '$chess'; sleep 60" || {
     fail "tmux did not start"
     continue
   }
@@ -70,7 +59,7 @@ for setting in "TERM=xterm" "TERM=xterm-256color COLORTERM=truecolor" "TERM=xter
   rank8=tsldklst rank7=bbbbbbbb rank6=........ rank5=........ rank4=........ rank3=........
   rank2=BBBBBBBB rank1=TSLDKLST
   expect_ranks
-  tmux -S "$socket" capture-pane -e -p -t board >colours.txt
+  pane -e >colours.txt
   case "$setting" in
     *NO_COLOR* | *dumb*)
       ! grep -q "$(printf '\033')\[" colours.txt ||
@@ -80,7 +69,7 @@ for setting in "TERM=xterm" "TERM=xterm-256color COLORTERM=truecolor" "TERM=xter
   esac
   # Level 1, then e2e4: the pawn stands on e4 and Black has answered with
   # one of its pieces, which still reads as Black's.
-  tmux -S "$socket" send-keys -t board s Enter 1 Enter e2e4 Enter
+  keys s Enter 1 Enter e2e4 Enter
   wait_for "1 e2e4 [a-h][1-8][a-h][1-8]" || continue
   rank8='[tsldk.]*' rank7='[tsldkb.]*' rank6='[tsldkb.]*' rank5='[tsldkb.]*' rank4='....B...'
   rank3='........' rank2='BBBB.BBB' rank1=TSLDKLST
@@ -88,6 +77,6 @@ for setting in "TERM=xterm" "TERM=xterm-256color COLORTERM=truecolor" "TERM=xter
   lower=$(sed -n '2,17p' screen.txt | cut -c2-49 | tr -cd 'bsltdk' | wc -c)
   [ "$lower" -eq 16 ] || fail "$lower black pieces after one move, expected 16"
   [ "$failures" -eq "$before" ] && echo "$setting: every piece told apart by its letter"
-  tmux -S "$socket" kill-server 2>/dev/null
+  tmux_stop
 done
 [ "$failures" -eq 0 ] || exit 1
