@@ -3,17 +3,16 @@
 // its own when there is none.
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "bench/support/keywait_timing.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
@@ -21,24 +20,15 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using chess::bench::BareLoop;
+using chess::bench::Clock;
+using chess::bench::IdleCpuShare;
+using chess::bench::MeasureBareLoop;
+using chess::bench::OverheadPerCallNs;
+using chess::bench::PrintBareLoop;
+using chess::bench::Seconds;
+using chess::bench::Work;
 using chess::platform::windowDevice;
-
-double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
-
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// Roughly the work of a small search node, kept from being optimised away.
-volatile uint32_t sink = 0;
-inline void Work(uint32_t& state) {
-  for (int i = 0; i < 40; ++i) state = state * 1664525u + 1013904223u;
-  sink = state;
-}
 
 // Starts Xvfb on a free display and points DISPLAY at it; its process id, or
 // 0 when it cannot be started.
@@ -68,41 +58,6 @@ pid_t StartXvfb() {
   while (!display.empty() && (display.back() == '\n' || display.back() == ' ')) display.pop_back();
   setenv("DISPLAY", display.c_str(), 1);
   return pid;
-}
-
-// Calls per second of a bare loop of KeyWaiting.
-double BareCallsPerSecond(long long calls) {
-  long long waiting = 0;
-  const auto start = Clock::now();
-  for (long long i = 0; i < calls; ++i) waiting += chess::platform::KeyWaiting();
-  const double seconds = Seconds(Clock::now() - start);
-  if (waiting != 0) std::printf("  (a key was waiting)\n");
-  return calls / seconds;
-}
-
-// Nanoseconds KeyWaiting adds to each of many small work units; with
-// drawing, every 1000th unit also rewrites a text cell, so that the window
-// is shown again as often as it may be. The best of five runs.
-double OverheadPerCallNs(long long units, bool drawing, double& unitNs) {
-  uint32_t state = 1;
-  double plain = 1e9, polled = 1e9;
-  for (int run = 0; run < 5; ++run) {
-    auto start = Clock::now();
-    for (long long i = 0; i < units; ++i) {
-      Work(state);
-      if (drawing && i % 1000 == 0) chess::platform::DrawCell(1, 1, static_cast<uint8_t>('0' + i % 10), 15);
-    }
-    plain = std::min(plain, Seconds(Clock::now() - start));
-    start = Clock::now();
-    for (long long i = 0; i < units; ++i) {
-      Work(state);
-      if (drawing && i % 1000 == 0) chess::platform::DrawCell(1, 1, static_cast<uint8_t>('0' + i % 10), 15);
-      if (chess::platform::KeyWaiting()) break;
-    }
-    polled = std::min(polled, Seconds(Clock::now() - start));
-  }
-  unitNs = plain / units * 1e9;
-  return (polled - plain) / units * 1e9;
 }
 
 // Pictures shown per second while the screen changes all the time.
@@ -137,33 +92,19 @@ int main() {
       std::printf("the window does not open on %s: nothing measured\n", std::getenv("DISPLAY"));
     } else {
       windowDevice.napWhenIdle = false;
-      const long long calls = 300'000'000;
-      const long long pumpsBefore = windowDevice.EventPumps();
-      const auto start = Clock::now();
-      const double perSecond = BareCallsPerSecond(calls);
-      const double seconds = Seconds(Clock::now() - start);
-      const long long pumps = windowDevice.EventPumps() - pumpsBefore;
+      const BareLoop loop = MeasureBareLoop(300'000'000, [] { return windowDevice.EventPumps(); });
       double unitNs = 0, drawUnitNs = 0;
       const double overhead = OverheadPerCallNs(5'000'000, false, unitNs);
       const double drawOverhead = OverheadPerCallNs(5'000'000, true, drawUnitNs);
       const double presentRate = PresentsPerSecond();
 
       windowDevice.napWhenIdle = true;
-      const double cpuBefore = CpuSeconds();
-      const auto idleStart = Clock::now();
-      // The loop of the program that waits until a key is waiting.
-      while (Clock::now() - idleStart < std::chrono::milliseconds(500)) {
-        for (int i = 0; i < 100'000; ++i) chess::platform::KeyWaiting();
-      }
-      const double idleCpu = (CpuSeconds() - cpuBefore) / Seconds(Clock::now() - idleStart);
+      const double idleCpu = IdleCpuShare();
       windowDevice.Restore();
 
       std::printf("KeyWaiting on the window device (%s, factor %d)\n", std::getenv("DISPLAY"),
                   windowDevice.Factor());
-      std::printf("  bare loop:         %.0f million calls per second, %.2f ns per call\n", perSecond / 1e6,
-                  1e9 / perSecond);
-      std::printf("  events looked at %lld times in %.2f s (every %.2f ms)\n", pumps, seconds,
-                  pumps ? seconds * 1e3 / pumps : 0.0);
+      PrintBareLoop(loop, "events");
       std::printf("  in a loop of %.0f ns work units: %.2f ns added per call\n", unitNs, overhead);
       std::printf("  the same with a text cell rewritten every 1000 units: %.2f ns added per call\n",
                   drawOverhead);
