@@ -1,9 +1,8 @@
 // The program's screen on the page: the canvas fitted whole into its room,
 // the file letters and rank numbers beside the board, and the square under a
 // point of the canvas. The board never turns: a-h left to right, 8 at the top.
-"use strict";
 
-const Board = {
+export const Board = {
   Width: 640,
   Height: 480,
   // The squares on the screen: 48 x 36 pixels, file a from x 6, rank 8 from y 6.

@@ -2,9 +2,8 @@
 // file, its bytes under its DOS name in lower case. All tabs of the page share
 // it: each change is also sent to the other tabs (BroadcastChannel), which
 // pass it on to their program at once.
-"use strict";
 
-const Drive = {
+export const Drive = {
   db: null,
   files: new Map(),
   tabs: null,

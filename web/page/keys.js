@@ -2,9 +2,8 @@
 // typed character, 2 a PC byte, 3 a PC scan code), the value below. The
 // browser keeps its own keys: shortcuts with Control, Alt or Meta (copy,
 // reload, address bar, find), Tab, Pause and the function keys it uses.
-"use strict";
 
-const Keys = {
+export const Keys = {
   TEXT: 1,
   BYTE: 2,
   EXTENDED: 3,

@@ -3,9 +3,8 @@
 // and adds the two cross-origin isolation headers that the shared memory
 // needs to every response, so a server that sends no headers will do: the
 // first visit reloads once, when the worker has taken charge.
-"use strict";
 
-const Offline = {
+export const Offline = {
   ReloadKey: "doschess-isolation-reload",
   registration: null,
   // A newer build has taken charge of this page's files: what this page has

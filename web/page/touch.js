@@ -4,12 +4,13 @@
 // and a tap a set-up command. The first square stays marked until the next
 // key; tapping it again takes it back. The key bar has the keys the
 // program's prompts need, and ABC opens the device's own keyboard for names.
-"use strict";
+import { Board } from "./board.js";
+import { Keys } from "./keys.js";
 
 // The characters of a move or a set-up command.
 const LineCapacity = 4;
 
-const Touch = {
+export const Touch = {
   // The key bar: [label, what it types, English hint]. Letters are typed in
   // lower case, as the program's commands; the menu shows them in capitals.
   barKeys: [
