@@ -12,15 +12,10 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
-import { answerStandardOptions } from "./options.mjs";
+import { siteArguments } from "./options.mjs";
 
 const Usage = "usage: node bench.mjs <site folder> <native search_bench> [chromium]";
-answerStandardOptions("bench.mjs", Usage);
-const [siteArgument, benchArgument, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
-if (!siteArgument || !benchArgument || process.argv.length > 5 || siteArgument.startsWith("-")) {
-  console.error(Usage);
-  process.exit(2);
-}
+const [siteArgument, benchArgument, chromium] = siteArguments("bench.mjs", Usage);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const work = mkdtempSync(path.join(tmpdir(), "web-bench-"));
 

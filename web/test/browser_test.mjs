@@ -12,15 +12,10 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
-import { answerStandardOptions } from "./options.mjs";
+import { siteArguments } from "./options.mjs";
 
 const Usage = "usage: node browser_test.mjs <site folder> <window_reference> [chromium]";
-answerStandardOptions("browser_test.mjs", Usage);
-const [siteArgument, referenceArgument, chromium = "/usr/bin/chromium"] = process.argv.slice(2);
-if (!siteArgument || !referenceArgument || process.argv.length > 5 || siteArgument.startsWith("-")) {
-  console.error(Usage);
-  process.exit(2);
-}
+const [siteArgument, referenceArgument, chromium] = siteArguments("browser_test.mjs", Usage);
 const site = path.resolve(siteArgument);
 const reference = path.resolve(referenceArgument);
 const here = path.dirname(fileURLToPath(import.meta.url));
