@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "platform/datafiles.h"
+#include "platform/dos/datafiles.h"
 
 namespace chess::uci::tables {
 

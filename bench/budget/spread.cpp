@@ -25,7 +25,7 @@
 #include "control/settings.h"
 #include "fen.h"
 #include "platform/display.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 #include "search/searchstats.h"
 

@@ -7,9 +7,9 @@
 
 #include "bench/support/keywait_timing.h"
 #include "bench/support/pseudo_terminal.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
-#include "platform/terminal_device.h"
+#include "platform/terminal/terminal_device.h"
 
 int main() {
   using chess::platform::terminalDevice;

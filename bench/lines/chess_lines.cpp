@@ -17,7 +17,7 @@
 #include "control/moveentry.h"
 #include "peak_memory.h"
 #include "platform/program_exit.h"
-#include "platform/terminal_device.h"
+#include "platform/terminal/terminal_device.h"
 
 namespace {
 

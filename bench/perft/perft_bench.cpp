@@ -9,7 +9,7 @@
 #include "control/program_state.h"
 #include "fen.h"
 #include "perft.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "control/computermove.h"
 #include "control/record.h"
 #include "control/settings.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 #include "positions.h"
 #include "screen/panel.h"

@@ -1,6 +1,6 @@
 #include "platform/device.h"
 
-#include "platform/headless_device.h"
+#include "platform/headless/headless_device.h"
 
 namespace chess::platform {
 

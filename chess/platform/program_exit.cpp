@@ -5,7 +5,7 @@
 
 #include "platform/cp437.h"
 #include "platform/device.h"
-#include "platform/open_files.h"
+#include "platform/dos/open_files.h"
 #include "platform/utf8.h"
 
 namespace chess::platform {

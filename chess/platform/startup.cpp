@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "platform/terminal_device.h"
-#include "platform/terminal_signals.h"
+#include "platform/terminal/terminal_device.h"
+#include "platform/terminal/terminal_signals.h"
 #ifdef CHESS_HAVE_SDL
 #include "platform/window/window_device.h"
 #endif

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/dosfile.h"
+#include "platform/dos/dosfile.h"
 #include "platform/keyboard.h"
 #include "screen/layout.h"
 #include "screen/message.h"

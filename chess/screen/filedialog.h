@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/dosfile.h"
+#include "platform/dos/dosfile.h"
 
 namespace chess {
 

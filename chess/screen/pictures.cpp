@@ -1,8 +1,8 @@
 #include "screen/pictures.h"
 
 #include "board/position.h"
-#include "platform/datafiles.h"
 #include "platform/display.h"
+#include "platform/dos/datafiles.h"
 #include "platform/image_stores.h"
 #include "screen/layout.h"
 #include "screen/text.h"

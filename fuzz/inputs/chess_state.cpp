@@ -8,7 +8,7 @@
 #include "control/record.h"
 #include "control/settings.h"
 #include "platform/display.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/pictures.h"
 #include "screen/text.h"
 #include "search/searchstats.h"

@@ -5,7 +5,7 @@
 #include "fen.h"
 #include "game_position.h"
 #include "perft.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "scratch_drive.h"
 
 namespace chess::fuzz {

@@ -10,7 +10,7 @@
 #include "control/legality.h"
 #include "control/mainloop.h"
 #include "control/record.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "scratch_drive.h"
 #include "screen/gamefile.h"
 #include "screen/layout.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 
 namespace chess::test {

@@ -4,7 +4,7 @@
 
 #include "board/makemove.h"
 #include "board_fixture.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 
 namespace chess::test {

@@ -7,7 +7,7 @@
 #include "control/mainloop.h"
 #include "control/moveentry.h"
 #include "control/record.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 #include "search/searchtables.h"
 #include "session.h"

@@ -7,7 +7,7 @@
 #include "control/legality.h"
 #include "control/mainloop.h"
 #include "control/record.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/pictures.h"
 #include "session.h"
 

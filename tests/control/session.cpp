@@ -4,7 +4,7 @@
 #include "control/mainloop.h"
 #include "control/program_state.h"
 #include "control/record.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 #include "screen/pictures.h"
 #include "screen/text.h"

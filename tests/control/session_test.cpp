@@ -5,7 +5,7 @@
 #include "control/legality.h"
 #include "control/record.h"
 #include "control/settings.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "session.h"
 

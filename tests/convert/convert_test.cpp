@@ -15,8 +15,8 @@
 #include "fixture_games.h"
 #include "gamebytes.h"
 #include "legalmoves.h"
-#include "platform/datafiles.h"
-#include "platform/headless.h"
+#include "platform/dos/datafiles.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 #include "screen/positionfile.h"
 

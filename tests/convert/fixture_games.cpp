@@ -4,8 +4,8 @@
 #include "control/record.h"
 #include "fen.h"
 #include "legalmoves.h"
-#include "platform/dosfile.h"
-#include "platform/headless.h"
+#include "platform/dos/dosfile.h"
+#include "platform/headless/headless.h"
 #include "screen/gamefile.h"
 
 namespace chess::testing {

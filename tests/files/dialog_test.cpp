@@ -1,7 +1,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "scratch_folder.h"
 #include "screen/filedialog.h"
 #include "screen/positionfile.h"

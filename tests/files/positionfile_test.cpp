@@ -1,5 +1,5 @@
 #include "screen/positionfile.h"
-#include "platform/dosfile.h"
+#include "platform/dos/dosfile.h"
 #include "scratch_folder.h"
 #include "screen/checkposition.h"
 

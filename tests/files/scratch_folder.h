@@ -19,7 +19,7 @@
 #include "board/position.h"
 #include "control/program_state.h"
 #include "control/record.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
 #include "screen/gamefile.h"

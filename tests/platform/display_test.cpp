@@ -8,7 +8,7 @@
 #include "image_builder.h"
 #include "platform/display.h"
 #include "platform/font8x16.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace chess::platform {
 namespace {

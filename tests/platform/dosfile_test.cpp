@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dosfile.h"
-#include "platform/headless.h"
+#include "platform/dos/dosfile.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 
 namespace chess::platform {

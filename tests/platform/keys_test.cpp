@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/key_decoder.h"
+#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
+#include "platform/terminal/key_decoder.h"
 #include "platform/utf8.h"
 
 namespace chess::platform {

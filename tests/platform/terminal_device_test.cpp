@@ -11,10 +11,10 @@
 #include <string>
 
 #include "platform/display.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
-#include "platform/terminal_device.h"
+#include "platform/terminal/terminal_device.h"
 
 namespace chess::platform {
 namespace {

@@ -8,10 +8,10 @@
 #include "image_builder.h"
 #include "platform/device.h"
 #include "platform/display.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/image_stores.h"
-#include "platform/terminal_output.h"
-#include "platform/terminal_view.h"
+#include "platform/terminal/terminal_output.h"
+#include "platform/terminal/terminal_view.h"
 #include "platform/utf8.h"
 #include "terminal_palettes.h"
 

@@ -4,7 +4,7 @@
 
 #include "board/position.h"
 #include "platform/display.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 #include "screen/pictures.h"
 #include "screen_fixture.h"

@@ -1,7 +1,7 @@
 #include "screen_fixture.h"
 
 #include "control/program_state.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/pictures.h"
 #include "screen/text.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "board/position.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/pictures.h"
 #include "screen_fixture.h"
 

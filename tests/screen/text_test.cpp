@@ -1,7 +1,7 @@
 // The text operations: cursor movement, numbers, clearing and line input.
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 #include "screen/text.h"
 #include "screen_fixture.h"

@@ -12,7 +12,7 @@
 #include "control/mainloop.h"
 #include "control/record.h"
 #include "control/settings.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 #include "search/searchstats.h"
 #include "search/searchtables.h"

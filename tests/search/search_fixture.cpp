@@ -8,7 +8,7 @@
 #include "control/record.h"
 #include "control/settings.h"
 #include "fen.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 #include "screen/panel.h"
 #include "screen/pictures.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "board/position.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "screen/panel.h"
 
 namespace chess::testsupport {

@@ -14,7 +14,7 @@
 #include "fen.h"
 #include "game_position.h"
 #include "move_text.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "search/searchstats.h"
 #include "search/searchtables.h"
 #include "uci_script.h"

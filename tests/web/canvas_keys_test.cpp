@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "canvas_keys.h"
-#include "platform/key_decoder.h"
 #include "platform/keyboard.h"
+#include "platform/terminal/key_decoder.h"
 
 namespace chess::web {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "control/mainloop.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 
 int main(int argc, char** argv) {

@@ -2,7 +2,7 @@
 
 #include "converters.h"
 #include "hostfiles.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 #include "platform/utf8.h"
 #include "screen/layout.h"

@@ -10,7 +10,7 @@
 #include "command_line.h"
 #include "fen.h"
 #include "perft.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/program_exit.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <span>
 
-#include "platform/key_decoder.h"
 #include "platform/keyboard.h"
+#include "platform/terminal/key_decoder.h"
 
 namespace chess::platform {
 

@@ -1,9 +1,9 @@
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 #include "platform/display.h"
-#include "platform/headless_device.h"
+#include "platform/dos/open_files.h"
+#include "platform/headless/headless_device.h"
 #include "platform/keyboard.h"
-#include "platform/open_files.h"
 #include "platform/program_exit.h"
 #include "platform/screen_memory.h"
 

@@ -1,4 +1,4 @@
-#include "platform/datafiles.h"
+#include "platform/dos/datafiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,9 +7,9 @@
 #include <array>
 #include <cerrno>
 
-#include "platform/dos_errors.h"
-#include "platform/dos_names.h"
-#include "platform/dosfile.h"
+#include "platform/dos/dos_errors.h"
+#include "platform/dos/dos_names.h"
+#include "platform/dos/dosfile.h"
 #include "platform/program_exit.h"
 
 namespace chess::platform {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/screen_memory.h"
 #include "platform/vga_palette.h"
 

@@ -11,8 +11,8 @@
 #include "platform/device.h"
 #include "platform/key_queue.h"
 #include "platform/poll_throttle.h"
-#include "platform/terminal_output.h"
-#include "platform/terminal_view.h"
+#include "platform/terminal/terminal_output.h"
+#include "platform/terminal/terminal_view.h"
 
 namespace chess::platform {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/terminal_view.h"
+#include "platform/terminal/terminal_view.h"
 #include "platform/vga_palette.h"
 
 namespace chess::platform {

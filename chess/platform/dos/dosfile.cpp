@@ -1,4 +1,4 @@
-#include "platform/dosfile.h"
+#include "platform/dos/dosfile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/dos_errors.h"
-#include "platform/dos_names.h"
-#include "platform/open_files.h"
+#include "platform/dos/dos_errors.h"
+#include "platform/dos/dos_names.h"
+#include "platform/dos/open_files.h"
 #include "platform/program_exit.h"
 
 namespace chess::platform {

@@ -1,4 +1,4 @@
-#include "platform/terminal_suspend.h"
+#include "platform/terminal/terminal_suspend.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/terminal_signals.h"
+#include "platform/terminal/terminal_signals.h"
 
 namespace chess::platform {
 

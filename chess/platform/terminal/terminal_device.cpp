@@ -1,4 +1,4 @@
-#include "platform/terminal_device.h"
+#include "platform/terminal/terminal_device.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -11,11 +11,11 @@
 #include <cstring>
 #include <span>
 
-#include "platform/key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
-#include "platform/terminal_signals.h"
-#include "platform/terminal_suspend.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_signals.h"
+#include "platform/terminal/terminal_suspend.h"
 
 namespace chess::platform {
 
