@@ -15,6 +15,14 @@ class PollThrottle {
     Idle,  // now, and the device may sleep a while
   };
 
+  // The devices' timing: every 256th call, at most every 2 ms; a stride
+  // faster than 2 us is idle, and the device then sleeps up to IdleNapMs.
+  static constexpr int Stride = 256;
+  static constexpr long long IntervalNs = 2'000'000;
+  static constexpr long long IdleStrideNs = 2'000;
+  static constexpr int IdleNapMs = 10;
+
+  constexpr PollThrottle() : PollThrottle(Stride, IntervalNs, IdleStrideNs) {}
   constexpr PollThrottle(int stride, long long intervalNs, long long idleStrideNs)
       : stride(stride), intervalNs(intervalNs), idleStrideNs(idleStrideNs), countdown(stride) {}
 

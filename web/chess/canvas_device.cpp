@@ -112,7 +112,7 @@ bool CanvasDevice::KeyWaiting() {
     case platform::PollThrottle::Look::Not:
       return false;
     case platform::PollThrottle::Look::Idle:
-      Sleep(IdleNapMs);
+      Sleep(platform::PollThrottle::IdleNapMs);
       throttle.Slept(NowNs());
       break;
     case platform::PollThrottle::Look::Busy:

@@ -14,17 +14,12 @@ namespace chess::web {
 
 class CanvasDevice : public platform::Device {
  public:
-  // KeyWaiting looks at the ring only on every PollStride-th call, and then
-  // only when PollInterval has passed since it last looked.
-  static constexpr int PollStride = 256;
-  static constexpr long long PollIntervalNs = 2'000'000;
+  // KeyWaiting looks at the ring as its PollThrottle allows, and in a loop
+  // that only waits for a key sleeps instead of spinning. The page's clock
+  // ticks in steps of a few microseconds: a stride is idle below IdleStride.
+  static constexpr long long IdleStrideNs = 20'000;
   // Changes are shown at most this often while the program runs.
   static constexpr long long PresentIntervalNs = 16'000'000;
-  // A stride of calls faster than this is a loop that only waits for a key;
-  // KeyWaiting then sleeps up to IdleNapMs instead of spinning. (The page's
-  // clock ticks in steps of a few microseconds.)
-  static constexpr long long IdleStrideNs = 20'000;
-  static constexpr double IdleNapMs = 10;
   static constexpr double ReadWaitMs = 500;
 
   // Sends the palette to the page and makes this the active device.
@@ -50,7 +45,8 @@ class CanvasDevice : public platform::Device {
 
   bool changed = true;
   platform::KeyQueue keys;
-  platform::PollThrottle throttle{PollStride, PollIntervalNs, IdleStrideNs};
+  platform::PollThrottle throttle{platform::PollThrottle::Stride, platform::PollThrottle::IntervalNs,
+                                  IdleStrideNs};
   long long lastPresent = 0;
 };
 

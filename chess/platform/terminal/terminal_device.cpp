@@ -209,7 +209,7 @@ bool TerminalDevice::PollDevice() {
   const bool idle = look == PollThrottle::Look::Idle;
   ++devicePolls;
   if (idle || ResizePending() || ResumePending() || now - lastFlush >= FlushIntervalNs) Flush();
-  TakeInput(idle ? IdleNapMs : 0);
+  TakeInput(idle ? PollThrottle::IdleNapMs : 0);
   if (idle) throttle.Slept(NowNs());
   return !keys.Empty();
 }

@@ -18,19 +18,13 @@ namespace chess::platform {
 
 class TerminalDevice : public Device {
  public:
-  // KeyWaiting looks at the terminal only on every PollStride-th call, and then
-  // only when PollInterval has passed since it last looked.
-  static constexpr int PollStride = 256;
-  static constexpr long long PollIntervalNs = 2'000'000;
+  // KeyWaiting looks at the terminal as its PollThrottle allows, and in a
+  // loop that only waits for a key sleeps in poll instead of spinning.
   // Changes are written at most this often while the program runs without
   // waiting for a key.
   static constexpr long long FlushIntervalNs = 20'000'000;
   // How long an ESC waits for the rest of an escape sequence.
   static constexpr long long EscapeTimeoutNs = 30'000'000;
-  // A stride of calls faster than this is a loop that only waits for a key;
-  // KeyWaiting then sleeps up to IdleNapMs in the terminal instead of spinning.
-  static constexpr long long IdleStrideNs = 2'000;
-  static constexpr int IdleNapMs = 10;
 
   ~TerminalDevice() override;
 
@@ -81,7 +75,7 @@ class TerminalDevice : public Device {
   std::size_t byteCount = 0;
   long long lastByteTime = 0;
 
-  PollThrottle throttle{PollStride, PollIntervalNs, IdleStrideNs};
+  PollThrottle throttle;
   long long lastFlush = 0;
   long long devicePolls = 0;
 };

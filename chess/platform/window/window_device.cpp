@@ -279,7 +279,7 @@ bool WindowDevice::KeyWaiting() {
   PresentIfDue(now, idle);
   if (idle) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, IdleNapMs)) HandleEvent(event);
+    if (SDL_WaitEventTimeout(&event, PollThrottle::IdleNapMs)) HandleEvent(event);
   }
   PollEvents();
   if (idle) throttle.Slept(NowNs());

@@ -19,16 +19,11 @@ namespace chess::platform {
 
 class WindowDevice : public Device {
  public:
-  // KeyWaiting looks at the window's events only on every PollStride-th call,
-  // and then only when PumpInterval has passed since it last looked.
-  static constexpr int PollStride = 256;
-  static constexpr long long PumpIntervalNs = 2'000'000;
-  // Changes are shown at most this often while the program runs.
+  // KeyWaiting looks at the window's events as its PollThrottle allows, and
+  // in a loop that only waits for a key waits for an event instead of
+  // spinning. Changes are shown at most every PresentInterval while the
+  // program runs.
   static constexpr long long PresentIntervalNs = 16'000'000;
-  // A stride of calls faster than this is a loop that only waits for a key;
-  // KeyWaiting then waits up to IdleNapMs for an event instead of spinning.
-  static constexpr long long IdleStrideNs = 2'000;
-  static constexpr int IdleNapMs = 10;
   // How long the picture shows inverted for a bell without sound.
   static constexpr long long FlashNs = 100'000'000;
 
@@ -97,7 +92,7 @@ class WindowDevice : public Device {
   long long flashEnd = 0;
 
   KeyQueue keys;
-  PollThrottle throttle{PollStride, PumpIntervalNs, IdleStrideNs};
+  PollThrottle throttle;
   long long lastPresent = 0;
   long long eventPumps = 0;
   long long presents = 0;
