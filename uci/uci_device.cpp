@@ -1,8 +1,5 @@
 #include "uci_device.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "board/position.h"
 #include "control/computermove.h"
 #include "control/legality.h"
@@ -21,10 +18,11 @@ namespace {
 constexpr uint32_t NodesPerClockRead = 16;
 constexpr auto InputInterval = std::chrono::milliseconds(2);
 
-// The soft limit in percent, by how many iterations in a row have kept the
-// best root move: one that has just changed earns more time, one that has
-// stood for three iterations less.
-constexpr int SoftPercent[] = {150, 110, 80, 60};
+Window WindowOfSearch() {
+  if (WindowState == FailedLow) return Window::FailedLow;
+  if (WindowState == FailedHigh) return Window::FailedHigh;
+  return Window::Inside;
+}
 
 std::string_view FirstWord(std::string_view line) {
   const std::size_t start = line.find_first_not_of(" \t");
@@ -145,24 +143,32 @@ void UciDevice::WaitForRelease(bool infinite) {
 }
 
 bool UciDevice::StopDue() {
-  if (limits.nodes != 0 && Nodes() >= limits.nodes) return true;
   const bool atRoot = ply == 0;
-  if (atRoot && WindowState == InsideWindow) {
-    // The first node of a new iteration: the depth and the soft time limit.
-    const int depth = IterationDepth - SelectiveDepth;
-    const bool depthDone = limits.depth != 0 && depth > limits.depth;
-    NoteIterationStart();
-    const bool timeSpent =
-        depth > 1 && !pondering && limits.softStop && Clock::now() - clockStart >= SoftStop();
-    if (depthDone || timeSpent) {
+  SearchProgress progress;
+  progress.nodes = Nodes();
+  progress.pondering = pondering;
+  // The first node of a new iteration.
+  progress.iterationStart = atRoot && WindowState == InsideWindow;
+  progress.depth = IterationDepth - SelectiveDepth;
+  progress.window = WindowOfSearch();
+  if (progress.iterationStart) NoteIterationStart();
+  progress.settledIterations = settledIterations;
+  const bool readClock = atRoot || ++pollsSinceClock >= NodesPerClockRead;
+  const Clock::time_point now = readClock ? Clock::now() : Clock::time_point{};
+  if (readClock) {
+    pollsSinceClock = 0;
+    progress.elapsed = now - clockStart;
+  }
+  switch (DecideStop(limits, progress)) {
+    case StopDecision::StopBeforeIteration:
       reportsMuted = true;
       return true;
-    }
+    case StopDecision::StopNow:
+      return true;
+    case StopDecision::Go:
+      break;
   }
-  if (!atRoot && ++pollsSinceClock < NodesPerClockRead) return false;
-  pollsSinceClock = 0;
-  const Clock::time_point now = Clock::now();
-  if (!pondering && limits.hardStop && now - clockStart >= HardStop()) return true;
+  if (!readClock) return false;
   if (limits.listen && now - lastInputPoll >= InputInterval) {
     lastInputPoll = now;
     input.Poll();
@@ -181,16 +187,6 @@ void UciDevice::NoteIterationStart() {
     settledTo = best.to;
     settledIterations = 0;
   }
-}
-
-Clock::duration UciDevice::SoftStop() const {
-  const int last = int(std::size(SoftPercent)) - 1;
-  return *limits.softStop * SoftPercent[std::min(settledIterations, last)] / 100;
-}
-
-Clock::duration UciDevice::HardStop() const {
-  if (WindowState == FailedLow && limits.panicStop) return *limits.panicStop;
-  return *limits.hardStop;
 }
 
 bool UciDevice::KeyWaiting() {

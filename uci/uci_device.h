@@ -14,25 +14,11 @@
 
 #include "line_input.h"
 #include "platform/device.h"
+#include "stop_rule.h"
 
 namespace chess::uci {
 
 using LineSink = std::function<void(std::string_view)>;
-using Clock = std::chrono::steady_clock;
-
-struct SearchLimits {
-  int depth = 0;       // last iteration as the display counts it; 0: none
-  uint64_t nodes = 0;  // calls of search; 0: none
-  std::optional<Clock::duration> hardStop;
-  std::optional<Clock::duration> softStop;
-  // Replaces hardStop while the root searches again after a fail low.
-  std::optional<Clock::duration> panicStop;
-  // A ponder search: the time limits count only from "ponderhit".
-  bool ponder = false;
-  // Whether the input is read during the search (and can stop it).
-  bool listen = true;
-};
-
 class UciDevice final : public platform::Device {
  public:
   UciDevice(LineInput& input, const LineSink& out) : input(input), out(out) {}
@@ -67,15 +53,11 @@ class UciDevice final : public platform::Device {
   // Handles the complete lines that have arrived.
   void HandleLines();
   void HandleLine(const std::string& line);
-  // Decides at a node whether the search must stop now.
+  // Gathers what the stop rule decides on at a node and applies its answer.
   bool StopDue();
   // At the first node of an iteration: counts the iterations that kept the
   // best root move.
   void NoteIterationStart();
-  // The soft limit scaled by that count; the hard limit, or the panic limit
-  // in a re-search after a fail low.
-  Clock::duration SoftStop() const;
-  Clock::duration HardStop() const;
 
   LineInput& input;
   const LineSink& out;
