@@ -8,6 +8,7 @@
 #include "chess_build.h"
 #include "control/computermove.h"
 #include "control/legality.h"
+#include "control/mainloop.h"
 #include "control/program_state.h"
 #include "control/record.h"
 #include "control/settings.h"
@@ -116,6 +117,35 @@ constexpr int16_t BenchDepth = 5;
 constexpr int16_t BenchSelectiveDepth = 4;
 constexpr int16_t MaxBenchDepth = 10;
 
+// Ends what a search leaves running: its reports and the game's positions in
+// its repetition test.
+void EndSearchState() {
+  StopReports();
+  ClearGameHistory();
+  StopGamePositionTest();
+}
+
+// The settings the benchmark changes, put back when it ends.
+class BenchSettings {
+ public:
+  BenchSettings() = default;
+  BenchSettings(const BenchSettings&) = delete;
+  BenchSettings& operator=(const BenchSettings&) = delete;
+  ~BenchSettings() {
+    Level = level;
+    SelectiveDepth = selective;
+    QuietLimit = quiet;
+    DeepestIteration = deepest;
+    SetLevel();
+  }
+
+ private:
+  const int16_t level = Level;
+  const int16_t selective = SelectiveDepth;
+  const int16_t quiet = QuietLimit;
+  const int16_t deepest = DeepestIteration;
+};
+
 class Session {
  public:
   Session(int inputFd, const LineSink& out) : input(inputFd), out(out), device(input, out) {}
@@ -138,6 +168,8 @@ class Session {
   // the position (the legal moves in RootMoves).
   std::optional<TableMove> TableAnswer(const GoRequest& request);
   void Bench(int16_t depth = BenchDepth);
+  // The benchmark's searches at its settings; adds their nodes to total.
+  void BenchSearches(int16_t depth, uint64_t& total);
   // Keeps only the root moves named in searchMoves (all when none of them
   // is legal).
   void RestrictRootMoves(const std::vector<std::string>& searchMoves);
@@ -179,8 +211,7 @@ void Session::Start() {
 }
 
 void Session::ForgetSearch() {
-  Continuing = false;
-  mainline[0].from = 0;
+  chess::ForgetSearch();
   last.valid = false;
 }
 
@@ -465,9 +496,7 @@ void Session::Search(const GoRequest& request) {
       StartReports(device, out);
       searching = true;
       ComputerMove();
-      StopReports();
-      ClearGameHistory();
-      StopGamePositionTest();
+      EndSearchState();
       const Move played = GameRecord[RecordPos - 1].move;
       best = MoveText(played);
       // One move to play: the engine does not search; its score stands.
@@ -480,9 +509,7 @@ void Session::Search(const GoRequest& request) {
     // The engine ended inside the search (a move list overflowed deep in the
     // tree): as after ESC, the best root move so far stands first in
     // RootOrder, which the search keeps consistent at every moment.
-    StopReports();
-    ClearGameHistory();
-    StopGamePositionTest();
+    EndSearchState();
     Refuse("the engine ended its search; the best move so far is played and the search forgotten");
     ForgetSearch();
     if (searching && RootCount > 0) best = MoveText(RootMoves[RootOrder[0]]);
@@ -495,16 +522,26 @@ void Session::Search(const GoRequest& request) {
 }
 
 void Session::Bench(int16_t depth) {
-  const int16_t level = Level;
-  const int16_t selective = SelectiveDepth;
-  const int16_t quiet = QuietLimit;
+  uint64_t total = 0;
+  const Clock::time_point start = Clock::now();
+  {
+    const BenchSettings saved;
+    BenchSearches(depth, total);
+  }
+  const int64_t ms = std::max<int64_t>(
+      1, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+  ForgetSearch();
+  RestorePosition(current);
+  out(std::to_string(total) + " nodes " + std::to_string(total * 1000 / uint64_t(ms)) + " nps");
+  if (device.QuitRequested()) quit = true;
+}
+
+void Session::BenchSearches(int16_t depth, uint64_t& total) {
   Level = 9;
   SelectiveDepth = BenchSelectiveDepth;
   QuietLimit = 0;
   SetLevel();
   DeepestIteration = int16_t(BenchSelectiveDepth + depth);
-  uint64_t total = 0;
-  const Clock::time_point start = Clock::now();
   for (const char* fen : benchPositions) {
     GamePosition position;
     std::string error;
@@ -524,17 +561,6 @@ void Session::Bench(int16_t depth) {
     out("info string bench " + std::string(fen) + " bestmove " + MoveText(GameRecord[RecordPos - 1].move) +
         " nodes " + std::to_string(nodes));
   }
-  const int64_t ms = std::max<int64_t>(
-      1, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-  DeepestIteration = 15;
-  Level = level;
-  SelectiveDepth = selective;
-  QuietLimit = quiet;
-  SetLevel();
-  ForgetSearch();
-  RestorePosition(current);
-  out(std::to_string(total) + " nodes " + std::to_string(total * 1000 / uint64_t(ms)) + " nps");
-  if (device.QuitRequested()) quit = true;
 }
 
 bool Session::Dispatch(std::string_view line) {
@@ -592,9 +618,7 @@ void Session::Run() {
   } catch (const platform::ProgramExit&) {
     // Nothing above lets the engine end the session; this is the last guard.
   }
-  StopReports();
-  ClearGameHistory();
-  StopGamePositionTest();
+  EndSearchState();
   platform::Activate(previous);
 }
 
