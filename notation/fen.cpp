@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/notation.h"
 #include "board/piecesets.h"
 #include "board/position.h"
 
@@ -125,11 +126,11 @@ bool ParseCastling(std::string_view field, Parsed& out, std::string& error) {
 bool ParseEnPassant(std::string_view field, Parsed& out, std::string& error) {
   if (field == "-") return true;
   const int rank = out.side == White ? 6 : 3;
-  if (field.size() != 2 || field[0] < 'a' || field[0] > 'h' || field[1] != char('0' + rank)) {
+  if (field.size() != 2 || !IsSquareName(field[0], field[1]) || field[1] != char('0' + rank)) {
     error = "bad en-passant square '" + std::string(field) + "'";
     return false;
   }
-  const int16_t passed = SquareOf(field[0] - 'a' + 1, rank);
+  const int16_t passed = SquareFromText(field[0], field[1]);
   const int16_t pawn = int16_t(out.side == White ? passed - 10 : passed + 10);
   const int16_t start = int16_t(out.side == White ? passed + 10 : passed - 10);
   const SquareContent opponentPawn = {Pawn, uint8_t(1 - out.side)};
@@ -221,8 +222,7 @@ std::string PositionToFen() {
     text += '-';
   } else {
     const int16_t passed = int16_t(enPassantPawn + (sideToMove == White ? 10 : -10));
-    text += FileLetter(passed);
-    text += RankDigit(passed);
+    text += SquareName(passed);
   }
   text += " 0 1";
   return text;

@@ -1,5 +1,6 @@
 #include "screen/panel.h"
 
+#include "board/notation.h"
 #include "control/legality.h"
 #include "control/record.h"
 #include "control/settings.h"
@@ -58,8 +59,8 @@ void WriteCommandRows() {
 
 std::array<char, 4> MoveToText(const Move& move) {
   if (move.from == 0) return {'.', '.', '.', '.'};
-  std::array<char, 4> text = {FileLetter(move.from), RankDigit(move.from), FileLetter(move.to),
-                              RankDigit(move.to)};
+  const std::string coordinates = CoordinateText(move);
+  std::array<char, 4> text = {coordinates[0], coordinates[1], coordinates[2], coordinates[3]};
   switch (move.type) {
     case PromoteQueen:
       text[3] = 'D';

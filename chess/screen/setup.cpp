@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/attack.h"
+#include "board/notation.h"
 #include "board/position.h"
 #include "control/record.h"
 #include "screen/checkposition.h"
@@ -30,8 +31,8 @@ void ApplySquareCommand(const std::array<char, LineCapacity>& line) {
   const char rank = line[3];
   if (colour != '-' && colourLetters.find(colour) == std::string_view::npos) return;
   if (kind != '-' && kindLetters.find(kind) == std::string_view::npos) return;
-  if (file < 'a' || file > 'h' || rank < '1' || rank > '8') return;
-  const int16_t square = SquareOf(file - 'a' + 1, rank - '0');
+  if (!IsSquareName(file, rank)) return;
+  const int16_t square = SquareFromText(file, rank);
   if (colour == '-' || kind == '-') {
     board[square] = emptySquare;
   } else {

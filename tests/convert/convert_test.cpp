@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/notation.h"
 #include "board/position.h"
 #include "control/record.h"
 #include "converters.h"
@@ -310,7 +311,7 @@ std::vector<std::string> RecordedMoves(const Bytes& game) {
   const int16_t end = GetInt16(game.data() + RecordEndOffset);
   for (int i = start; i < end; ++i) {
     const Move move = DecodeEntry(game.data() + RecordOffset + 12 * i).move;
-    moves.push_back(convert::CoordinateText(move));
+    moves.push_back(CoordinateText(move));
   }
   return moves;
 }

@@ -1,5 +1,6 @@
 #include "fixture_games.h"
 
+#include "board/notation.h"
 #include "board/position.h"
 #include "control/record.h"
 #include "fen.h"
@@ -74,7 +75,7 @@ bool SaveFixtureGame(const FixtureGame& game, const std::string& fileName, std::
   for (const std::string& text : game.moves) {
     bool played = false;
     for (const Move& move : convert::LegalMoves()) {
-      if (convert::CoordinateText(move) != text) continue;
+      if (CoordinateText(move) != text) continue;
       PlayMove(move);
       played = true;
       break;

@@ -34,20 +34,4 @@ std::vector<Move> LegalMoves() {
 
 bool InCheck() { return IsAttacked(kingSquare[sideToMove], sideNotToMove); }
 
-std::string CoordinateText(const Move& move) {
-  std::string text{FileLetter(move.from), RankDigit(move.from), FileLetter(move.to), RankDigit(move.to)};
-  switch (move.type) {
-    case PromoteQueen:
-      return text + 'q';
-    case PromoteRook:
-      return text + 'r';
-    case PromoteBishop:
-      return text + 'b';
-    case PromoteKnight:
-      return text + 'n';
-    default:
-      return text;
-  }
-}
-
 }  // namespace chess::convert

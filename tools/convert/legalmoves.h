@@ -17,7 +17,4 @@ std::vector<Move> LegalMoves();
 // Whether the king of the side to move is attacked.
 bool InCheck();
 
-// Coordinate text of a move: "e2e4", "e7e8q".
-std::string CoordinateText(const Move& move);
-
 }  // namespace chess::convert

@@ -1,5 +1,6 @@
 #include "san.h"
 
+#include "board/notation.h"
 #include "board/rules.h"
 #include "legalmoves.h"
 
@@ -12,8 +13,6 @@ constexpr std::string_view pieceLetters = "PNBRQK";
 char PieceLetter(uint8_t kind) { return pieceLetters[kind - Pawn]; }
 
 bool IsCastling(const Move& move) { return move.type == CastleShort || move.type == CastleLong; }
-
-std::string SquareText(int16_t square) { return {FileLetter(square), RankDigit(square)}; }
 
 // Kind of a piece letter, Empty when c is none.
 uint8_t KindOfLetter(char c) {
@@ -53,8 +52,8 @@ bool ParseParts(std::string_view text, SanParts& parts) {
   }
   if (parts.promotion == Pawn || parts.promotion == King) return false;
   if (parts.promotion != Empty && parts.kind != Pawn) return false;
-  if (text.size() < 2 || !IsFile(text[text.size() - 2]) || !IsRank(text.back())) return false;
-  parts.to = SquareOf(text[text.size() - 2] - 'a' + 1, text.back() - '0');
+  if (text.size() < 2 || !IsSquareName(text[text.size() - 2], text.back())) return false;
+  parts.to = SquareFromText(text[text.size() - 2], text.back());
   text.remove_suffix(2);
   std::string origin;
   for (const char c : text) {
@@ -84,7 +83,7 @@ std::string SanText(const Move& move, const std::vector<Move>& legal) {
   std::string text;
   if (kind == Pawn) {
     if (capture) text = std::string{FileLetter(move.from), 'x'};
-    text += SquareText(move.to);
+    text += SquareName(move.to);
     if (PromotedKind(move.type) != Empty) text += std::string{'=', PieceLetter(PromotedKind(move.type))};
     return text;
   }
@@ -105,11 +104,11 @@ std::string SanText(const Move& move, const std::vector<Move>& legal) {
     } else if (!sameRank) {
       text += RankDigit(move.from);
     } else {
-      text += SquareText(move.from);
+      text += SquareName(move.from);
     }
   }
   if (capture) text += 'x';
-  return text + SquareText(move.to);
+  return text + SquareName(move.to);
 }
 
 std::string CheckSuffix(const std::vector<Move>& legal) {

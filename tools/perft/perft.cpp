@@ -6,6 +6,7 @@
 #include "board/attacksets.h"
 #include "board/makemove.h"
 #include "board/movegen.h"
+#include "board/notation.h"
 #include "board/piecesets.h"
 
 namespace chess::perft {
@@ -199,15 +200,6 @@ std::vector<RootCount> Divide(int depth, const std::function<bool()>& stopped, b
   return lines;
 }
 
-std::string MoveName(const Move& move) {
-  std::string name;
-  name += FileLetter(move.from);
-  name += RankDigit(move.from);
-  name += FileLetter(move.to);
-  name += RankDigit(move.to);
-  if (move.type == PromoteQueen) name += 'q';
-  if (move.type == PromoteKnight) name += 'n';
-  return name;
-}
+std::string MoveName(const Move& move) { return CoordinateText(move); }
 
 }  // namespace chess::perft
