@@ -194,5 +194,21 @@ TEST(UciCommands, BenchPrintsNodesAndNodesPerSecondLast) {
   EXPECT_EQ(lines.back(), "readyok");
 }
 
+TEST(UciCommands, BenchPutsBackTheSettingsItChanges) {
+  // The search after bench counts the nodes of the same search without it:
+  // the quiet limit and selective depth set before bench apply again.
+  const auto lastIteration = [](bool bench) {
+    std::vector<Step> script = {{"setoption name QuietLimit value 1"},
+                                {"setoption name SelectiveDepth value 6"}};
+    if (bench) script.push_back({"bench 1"});
+    script.insert(script.end(), {{"position startpos"}, {"go depth 3"}, {"quit", 0, 1}});
+    const std::vector<std::string> lines = Starting(Lines(script), "info depth 3 ");
+    return lines.empty() ? std::string() : Field(lines.back(), "nodes");
+  };
+  const std::string alone = lastIteration(false);
+  ASSERT_FALSE(alone.empty());
+  EXPECT_EQ(lastIteration(true), alone);
+}
+
 }  // namespace
 }  // namespace ucitest
