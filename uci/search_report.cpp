@@ -7,6 +7,7 @@
 #include "control/settings.h"
 #include "move_text.h"
 #include "screen/panel.h"
+#include "search/score.h"
 #include "search/searchstats.h"
 #include "search/searchtables.h"
 
@@ -14,9 +15,6 @@ namespace chess::uci {
 
 namespace {
 
-constexpr int16_t NoScore = 32767;
-constexpr int MateBound = 7000;
-constexpr int MateBase = 8000;
 // Root moves are reported only once a search has run this long.
 constexpr int64_t CurrentMoveDelayMs = 1000;
 
@@ -84,10 +82,8 @@ constexpr PanelListener listener = {BranchShown, ScoreShown};
 }  // namespace
 
 std::string ScoreText(int16_t score) {
-  const int magnitude = score < 0 ? -int(score) : int(score);
-  if (magnitude <= MateBound) return "score cp " + std::to_string(score);
-  const int plies = MateBase - magnitude;
-  return "score mate " + std::to_string(score > 0 ? plies / 2 + 1 : -(plies / 2));
+  if (!IsMateScore(score)) return "score cp " + std::to_string(score);
+  return "score mate " + std::to_string(score > 0 ? MateMoves(score) : -MateMoves(score));
 }
 
 void StartReports(const UciDevice& reportingDevice, const LineSink& out) {

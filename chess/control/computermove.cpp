@@ -1,7 +1,5 @@
 #include "control/computermove.h"
 
-#include <cstdlib>
-
 #include "board/position.h"
 #include "control/legality.h"
 #include "control/record.h"
@@ -9,6 +7,7 @@
 #include "screen/layout.h"
 #include "screen/panel.h"
 #include "screen/text.h"
+#include "search/score.h"
 #include "search/search.h"
 #include "search/searchstats.h"
 #include "search/searchtables.h"
@@ -22,8 +21,6 @@ constexpr std::array<int32_t, 9> levelBudget = {2500, 5000, 10000, 25000, 50000,
 
 constexpr int16_t Window = 120;
 constexpr int16_t OpenBound = 30000;
-constexpr int16_t MateBound = 7000;
-constexpr int16_t NoScore = 32767;
 // An iteration depth beyond every deepest iteration: no further iteration.
 constexpr int16_t PastLastIteration = 16;
 // Killer plies cleared before a search that does not continue the last one.
@@ -112,7 +109,7 @@ int16_t SearchRoot(int16_t centre) {
       RestoreRootState();
       return score;
     }
-    if (IterationDepth > DeepestIteration || std::abs(score) > MateBound) return score;
+    if (IterationDepth > DeepestIteration || IsMateScore(score)) return score;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "screen/layout.h"
 #include "screen/text.h"
+#include "search/score.h"
 #include "search/searchtables.h"
 
 namespace chess {
@@ -102,24 +103,17 @@ void ShowBranch(const Move& move, int16_t index) {
   if (panelListener != nullptr) panelListener->branchShown(move, index);
 }
 
-// The score or mate distance and the main line; 32767 means no search was
+// The score or mate distance and the main line; NoScore means no search was
 // made and shows the move that will be played instead.
 void ShowScore(int16_t score) {
-  constexpr int16_t NoScore = 32767;
   GotoCell(2, PanelRow + 2);
   WriteText("Bewertung: ");
-  const int magnitude = score < 0 ? -static_cast<int>(score) : score;
   if (score == NoScore) {
     WriteText("     ");
-  } else if (magnitude > 7000) {
-    const int plies = 8000 - magnitude;
+  } else if (IsMateScore(score)) {
     WriteText("Matt in ");
-    if (score >= 0) {
-      WriteNumber(static_cast<int16_t>(plies / 2 + 1));
-    } else {
-      WriteText("-");
-      WriteNumber(static_cast<int16_t>(plies / 2));
-    }
+    if (score < 0) WriteText("-");
+    WriteNumber(static_cast<int16_t>(MateMoves(score)));
   } else {
     WriteNumber(score);
   }

@@ -8,6 +8,7 @@
 #include "board/makemove.h"
 #include "board/movelist.h"
 #include "board/position.h"
+#include "search/score.h"
 #include "search/search.h"
 #include "search/searchtables.h"
 
@@ -31,11 +32,7 @@ struct SearchNode {
   int16_t legalCount;
 };
 
-constexpr int16_t IllegalScore = 32767;
 constexpr int16_t InitialBest = -30000;
-constexpr int16_t MateBound = 7000;
-// The score of a move that mates at once: nothing scores higher.
-constexpr int16_t MateInOneScore = 8000 - 1;
 
 // The deepest ply the tables hold. A node there makes no move: the first
 // attempt to make one ends the node with its static score.
@@ -43,7 +40,7 @@ constexpr int16_t LastPly = MaxPly - 1;
 struct LastPlyReached {};
 
 // Score of a side to move that is mated at the current ply.
-inline int16_t MatedScore() { return int16_t(ply - 8000); }
+inline int16_t MatedScore() { return int16_t(ply - MateScore); }
 
 // Makes the move at node.index. At the last ply it throws LastPlyReached
 // instead, before anything has changed.
