@@ -45,50 +45,10 @@ inline bool StartFullNode(SearchNode& node) {
 
 int16_t fullcheck(SearchNode& node) {
   if (!StartFullNode(node)) return node.best;
-  const int16_t depth = node.depth;
-  MoveList& moves = node.moves;
-
-  // P0: the main-line move.
-  node.index = TakeMainLineMove(node);
-  if (node.index >= 0) {
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, depth, ChildKind(node));
-    if (FullScore(node, CheckKillers)) return node.best;
-  }
-  // P1: recaptures.
-  const int16_t recaptureSquare = lastTarget[sideNotToMove];
-  for (const int16_t i : ForcingSection(moves)) {
-    if (moves[i].tried != Untried || moves[i].to != recaptureSquare) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, depth, ChildKind(node));
-    moves[i].tried = TakenEarly;
-    if (FullScore(node, NoKiller)) return node.best;
-  }
-  // P2, P3: the killers of nodes in check.
-  for (int slot = CheckKillers; slot <= CheckKillers + 1; ++slot) {
-    node.index = TakeKiller(node, slot);
-    if (node.index < 0) continue;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, depth, ChildKind(node));
-    if (FullScore(node, NoKiller)) return node.best;
-  }
-  // P4: the other forcing moves.
-  for (const int16_t i : ForcingSection(moves)) {
-    if (moves[i].tried != Untried) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, depth, ChildKind(node));
-    if (FullScore(node, CheckKillers)) return node.best;
-  }
-  // P5: the quiet moves.
-  for (const int16_t i : QuietSection(moves)) {
-    if (moves[i].tried != Untried) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, depth, ChildKind(node));
-    if (FullScore(node, CheckKillers)) return node.best;
-  }
+  // Every reply at undiminished depth.
+  const CheckReplies replies = {node.depth, node.depth, node.depth, false};
+  const auto moveClass = [](const SearchNode& child) { return ChildKind(child); };
+  if (SearchCheckPhases(node, replies, moveClass, FullScore)) return node.best;
   return node.count == 0 ? MatedScore() : node.best;
 }
 

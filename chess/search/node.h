@@ -161,6 +161,74 @@ inline bool SearchForcingPhases(SearchNode& node, CutOff cutOff) {
   return false;
 }
 
+// What a routine in check sets for its replies: the depth of the main-line
+// move, of the recaptures and of the other replies, and whether quiet replies
+// are searched only below the static score.
+struct CheckReplies {
+  int16_t mainLineDepth;
+  int16_t recaptureDepth;
+  int16_t depth;
+  bool standPatCap;
+};
+
+// Phases P0 to P5 of a node in check: the main-line move, the recaptures, the
+// two check killers, the other forcing moves and the quiet moves. childKind
+// gives the entry kind of the child of the move just made; step is the
+// routine's score step after each move. Returns true as soon as it ends the
+// node, false when the phases are done or the stand-pat cap ends them.
+template <typename ChildKindOf, typename Step>
+inline bool SearchCheckPhases(SearchNode& node, const CheckReplies& replies, ChildKindOf childKind,
+                              Step step) {
+  MoveList& moves = node.moves;
+  // P0: the main-line move.
+  node.index = TakeMainLineMove(node);
+  if (node.index >= 0) {
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, replies.mainLineDepth, childKind(node));
+    if (step(node, CheckKillers)) return true;
+  }
+  // P1: recaptures.
+  const int16_t recaptureSquare = lastTarget[sideNotToMove];
+  for (const int16_t i : ForcingSection(moves)) {
+    if (moves[i].tried != Untried || moves[i].to != recaptureSquare) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, replies.recaptureDepth, childKind(node));
+    moves[i].tried = TakenEarly;
+    if (step(node, NoKiller)) return true;
+  }
+  // P2, P3: the killers of nodes in check.
+  for (int slot = CheckKillers; slot <= CheckKillers + 1; ++slot) {
+    node.index = TakeKiller(node, slot);
+    if (node.index < 0) continue;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, replies.depth, childKind(node));
+    if (step(node, NoKiller)) return true;
+  }
+  // P4: the other forcing moves.
+  for (const int16_t i : ForcingSection(moves)) {
+    if (moves[i].tried != Untried) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, replies.depth, childKind(node));
+    if (step(node, CheckKillers)) return true;
+  }
+  // Stand-pat cap: quiet replies are searched only below the static score.
+  if (replies.standPatCap) {
+    if (node.best >= node.standPat) return false;
+    if (node.standPat < node.beta) node.beta = node.standPat;
+  }
+  // P5: the quiet moves.
+  for (const int16_t i : QuietSection(moves)) {
+    if (moves[i].tried != Untried) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, replies.depth, childKind(node));
+    if (step(node, CheckKillers)) return true;
+  }
+  return false;
+}
+
 // The score step for a move that was legal: raises best, updates the line
 // (and the killer pair from killerSlot unless NoKiller) when alpha is passed,
 // and raises alpha. Returns true on a cut-off.

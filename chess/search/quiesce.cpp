@@ -51,44 +51,10 @@ int16_t quiescecheck(SearchNode& node) {
   node.legalCount = 0;
   followPv = false;
 
-  MoveList& moves = node.moves;
-  // P1: recaptures.
-  const int16_t recaptureSquare = lastTarget[sideNotToMove];
-  for (const int16_t i : ForcingSection(moves)) {
-    if (moves[i].tried != Untried || moves[i].to != recaptureSquare) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, 0, EnterEvasion);
-    moves[i].tried = TakenEarly;
-    if (QuiesceCheckScore(node, NoKiller)) return node.best;
-  }
-  // P2, P3: the killers of nodes in check.
-  for (int slot = CheckKillers; slot <= CheckKillers + 1; ++slot) {
-    node.index = TakeKiller(node, slot);
-    if (node.index < 0) continue;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, 0, EnterEvasion);
-    if (QuiesceCheckScore(node, NoKiller)) return node.best;
-  }
-  // P4: the other forcing moves.
-  for (const int16_t i : ForcingSection(moves)) {
-    if (moves[i].tried != Untried) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, 0, EnterEvasion);
-    if (QuiesceCheckScore(node, CheckKillers)) return node.best;
-  }
-  // Stand-pat cap: quiet replies are searched only below the static score.
-  if (node.best >= node.standPat) return node.legalCount == 0 ? MatedScore() : node.best;
-  if (node.standPat < node.beta) node.beta = node.standPat;
-  // P5: the quiet moves.
-  for (const int16_t i : QuietSection(moves)) {
-    if (moves[i].tried != Untried) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, 0, EnterEvasion);
-    if (QuiesceCheckScore(node, CheckKillers)) return node.best;
-  }
+  // followPv is off, so the main-line phase finds nothing.
+  const CheckReplies replies = {0, 0, 0, true};
+  const auto evasion = [](const SearchNode&) { return EnterEvasion; };
+  if (SearchCheckPhases(node, replies, evasion, QuiesceCheckScore)) return node.best;
   return node.legalCount == 0 ? MatedScore() : node.best;
 }
 

@@ -105,53 +105,11 @@ int16_t selectcheck(SearchNode& node) {
   node.standPat = int16_t(material + positional);
   node.best = InitialBest;
   node.legalCount = 0;
-  MoveList& moves = node.moves;
-
-  // P0: the main-line move, never reduced.
-  node.index = TakeMainLineMove(node);
-  if (node.index >= 0) {
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, depth, replyKind);
-    if (CheckScore(node, CheckKillers)) return node.best;
-  }
-  // P1: recaptures.
-  const int16_t recaptureSquare = lastTarget[sideNotToMove];
-  const int16_t p1Depth = node.kind == EnterCapture ? depth : replyDepth;
-  for (const int16_t i : ForcingSection(moves)) {
-    if (moves[i].tried != Untried || moves[i].to != recaptureSquare) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, p1Depth, replyKind);
-    moves[i].tried = TakenEarly;
-    if (CheckScore(node, NoKiller)) return node.best;
-  }
-  // P2, P3: the killers of nodes in check.
-  for (int slot = CheckKillers; slot <= CheckKillers + 1; ++slot) {
-    node.index = TakeKiller(node, slot);
-    if (node.index < 0) continue;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, replyDepth, replyKind);
-    if (CheckScore(node, NoKiller)) return node.best;
-  }
-  // P4: the other forcing moves.
-  for (const int16_t i : ForcingSection(moves)) {
-    if (moves[i].tried != Untried) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, replyDepth, replyKind);
-    if (CheckScore(node, CheckKillers)) return node.best;
-  }
-  // Stand-pat cap: quiet replies are searched only below the static score.
-  if (node.best >= node.standPat) return node.legalCount == 0 ? MatedScore() : node.best;
-  if (node.standPat < node.beta) node.beta = node.standPat;
-  // P5: the quiet moves.
-  for (const int16_t i : QuietSection(moves)) {
-    if (moves[i].tried != Untried) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, replyDepth, replyKind);
-    if (CheckScore(node, CheckKillers)) return node.best;
-  }
+  // The main-line move is never reduced; a recapture after a capture keeps
+  // the depth.
+  const CheckReplies replies = {depth, node.kind == EnterCapture ? depth : replyDepth, replyDepth, true};
+  const auto kindOfReply = [replyKind](const SearchNode&) { return replyKind; };
+  if (SearchCheckPhases(node, replies, kindOfReply, CheckScore)) return node.best;
   return node.legalCount == 0 ? MatedScore() : node.best;
 }
 
