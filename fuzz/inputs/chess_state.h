@@ -23,11 +23,6 @@ void ResetChessState();
 // program's state, with the program's limit; its moves stayed below 10 s.)
 constexpr int32_t HarnessHardLimitFactor = 10;
 
-// Everything PlayMove, TakeBackMove, MakeMove and UnmakeMove keep.
-using PositionState = PositionSnapshot;
-inline PositionState CurrentState() { return TakeSnapshot(); }
-inline void RestoreState(const PositionState& state) { RestoreSnapshot(state); }
-
 // An empty text when the border squares hold the border and every playing
 // square a piece or nothing (an empty square may carry a colour, as position
 // files may give it); otherwise what is wrong.

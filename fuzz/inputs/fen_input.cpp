@@ -14,11 +14,11 @@ namespace {
 
 // A reloaded FEN of the position read must give the same position and text.
 std::string CheckRoundTrip() {
-  const PositionState read = CurrentState();
+  const PositionSnapshot read = TakeSnapshot();
   const std::string text = fen::PositionToFen();
   std::string error;
   if (!fen::LoadFen(text, error)) return "the reader refused its own FEN " + text + ": " + error;
-  if (!(CurrentState() == read)) return "the FEN " + text + " reads back as another position";
+  if (!(TakeSnapshot() == read)) return "the FEN " + text + " reads back as another position";
   if (fen::PositionToFen() != text) return "the FEN " + text + " is written differently the second time";
   return {};
 }
@@ -28,10 +28,10 @@ std::string CheckRoundTrip() {
 // program (as it does for kings side by side), which leaves it as it was.
 std::string CheckPerft() {
   if (perft::KingCapturable()) return {};
-  const PositionState before = CurrentState();
+  const PositionSnapshot before = TakeSnapshot();
   if (ExitStatusOf([] { perft::CountLeaves(2); }) != -1) return {};
   ply = 0;
-  if (!(CurrentState() == before)) return "perft changed the position";
+  if (!(TakeSnapshot() == before)) return "perft changed the position";
   return {};
 }
 

@@ -16,6 +16,7 @@
 #include "screen/layout.h"
 #include "screen/panel.h"
 #include "screen/positionfile.h"
+#include "support/position_checks.h"
 
 namespace chess::fuzz {
 
@@ -24,29 +25,8 @@ namespace {
 // More actions than this are ignored, so that one input stays fast.
 constexpr std::size_t MaxActions = 24;
 
-// The state as TakeBackMove restores it: the record keeps the last target of
-// the side that did not make the move only.
-PositionState AfterTakeBack(PositionState state) {
-  state.lastTarget[state.sideToMove] = 0;
-  return state;
-}
-
-// Every legal move of the position, made and unmade by the search's
-// operations at the root, leaves the position exactly as it was.
-std::string CheckMakeUnmake() {
-  const PositionState before = CurrentState();
-  const int16_t positionalBefore = positional;
-  for (int i = 0; i < RootCount; ++i) {
-    const Move move = RootMoves[RootOrder[i]];
-    UndoRecord undo{};
-    ply = 0;
-    MakeMove(move, undo);
-    UnmakeMove(move, undo);
-    if (!(CurrentState() == before) || ply != 0) return "make/unmake changed the position";
-  }
-  positional = positionalBefore;
-  return {};
-}
+using testsupport::AfterTakeBack;
+using testsupport::CheckMakeUnmake;
 
 // Plays RootMoves[RootOrder[n]] (with the promotion piece the byte picks) as
 // the human's move, and checks that taking it back and playing it again
@@ -55,15 +35,15 @@ std::string PlayLegalMove(uint8_t choice) {
   if (RootCount == 0 || RecordFull()) return {};
   Move move = RootMoves[RootOrder[(choice >> 2) % RootCount]];
   if (move.type == PromoteQueen) move.type = static_cast<uint8_t>(PromoteQueen + (choice >> 5) % 4);
-  const PositionState before = CurrentState();
+  const PositionSnapshot before = TakeSnapshot();
   PlayMove(move);
-  const PositionState after = CurrentState();
+  const PositionSnapshot after = TakeSnapshot();
   TakeBackMove();
-  if (!(AfterTakeBack(CurrentState()) == AfterTakeBack(before)))
+  if (!(AfterTakeBack(TakeSnapshot()) == AfterTakeBack(before)))
     return "take-back did not restore the position";
-  RestoreState(before);
+  RestoreSnapshot(before);
   PlayMove(move);
-  if (!(CurrentState() == after)) return "playing a move again gave another position";
+  if (!(TakeSnapshot() == after)) return "playing a move again gave another position";
   RecordEnd = RecordPos;
   ShowLastMove(static_cast<int16_t>(RecordPos - 1));
   return {};
@@ -111,7 +91,7 @@ bool IsLegalNow(const Move& move, std::string& failure) {
 // a legal move and be written again as it stands; taking it all back gives
 // the start again.
 std::string ReplayLoadedRecord() {
-  const PositionState start = CurrentState();
+  const PositionSnapshot start = TakeSnapshot();
   std::string failure;
   while (RecordPos < RecordEnd) {
     const RecordEntry stored = GameRecord[RecordPos];
@@ -124,7 +104,7 @@ std::string ReplayLoadedRecord() {
     }
   }
   while (RecordPos > RecordStart) TakeBackMove();
-  if (!(CurrentState() == start)) return "taking the loaded record back did not give its start";
+  if (!(TakeSnapshot() == start)) return "taking the loaded record back did not give its start";
   return {};
 }
 
@@ -152,10 +132,10 @@ std::string RunFileInput(const char* fileName, std::string_view file, std::strin
   platform::headless::PushKeys("x\r ");
   std::string failure;
   ExitStatusOf([&] {
-    const PositionState before = CurrentState();
+    const PositionSnapshot before = TakeSnapshot();
     const std::array<int16_t, 3> indexes = {RecordPos, RecordEnd, RecordStart};
     if (load() == LoadResult::Failed) {
-      if (!(CurrentState() == before) || indexes != std::array<int16_t, 3>{RecordPos, RecordEnd, RecordStart})
+      if (!(TakeSnapshot() == before) || indexes != std::array<int16_t, 3>{RecordPos, RecordEnd, RecordStart})
         failure = "a refused file changed the game";
       return;
     }

@@ -10,6 +10,7 @@
 #include "chess_state.h"
 #include "scratch_drive.h"
 #include "session.h"
+#include "words.h"
 
 namespace chess::fuzz {
 
@@ -19,18 +20,6 @@ namespace {
 // input, so that one input stays fast.
 constexpr int MaxGoLines = 4;
 constexpr int64_t MaxPerftDepth = 3;
-
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
 
 bool InRange(std::string_view text, int64_t low, int64_t high) {
   int64_t value = 0;
@@ -52,7 +41,7 @@ std::string Lower(std::string_view text) {
 bool Allowed(std::string_view line, int& goLines) {
   while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
     line.remove_suffix(1);
-  const std::vector<std::string_view> words = Words(line);
+  const std::vector<std::string_view> words = uci::Words(line);
   if (words.empty()) return true;
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (words[i] == "perft" && (i + 1 == words.size() || !InRange(words[i + 1], 0, MaxPerftDepth)))

@@ -37,11 +37,11 @@ int IndexOf(std::string_view text, uint8_t type) {
 
 TEST_F(Legality, StartPositionKeepsAllTwentyMovesInQuietOrder) {
   GenerateRootMoves();
-  const PositionState before = CurrentState();
+  const PositionSnapshot before = TakeSnapshot();
   checkmoves();
   EXPECT_EQ(RootCount, 20);
   for (int n = 0; n < 20; ++n) EXPECT_EQ(RootOrder[n], QuietStart - n);
-  EXPECT_EQ(CurrentState(), before);
+  EXPECT_EQ(TakeSnapshot(), before);
 }
 
 // The capturing pawn and the captured pawn leave the fifth rank together.
@@ -54,10 +54,10 @@ TEST_F(Legality, EnPassantIsTriedWithTheCapturedPawnRemoved) {
     SCOPED_TRACE(c.placement);
     SetPosition(c.placement, White, {0, 0}, Square("c5"));
     GenerateRootMoves();
-    const PositionState before = CurrentState();
+    const PositionSnapshot before = TakeSnapshot();
     const int16_t generated = RootCount;
     checkmoves();
-    EXPECT_EQ(CurrentState(), before);
+    EXPECT_EQ(TakeSnapshot(), before);
     const int index = IndexOf("b5c6", EnPassant);
     ASSERT_GE(index, 0);
     EXPECT_EQ(RootMoves[index].tried, c.tried);

@@ -24,7 +24,7 @@ struct Outcome {
   int32_t nodeCount;
   uint64_t calls;
   std::array<Move, MaxPly> line;
-  PositionState position;
+  PositionSnapshot position;
 };
 
 // The computer's first move of a game at level 2 after a reset.
@@ -38,7 +38,7 @@ Outcome FirstMoveAfterReset() {
   SetLevel();
   Regenerate();
   ComputerMove();
-  return {GameRecord[RecordPos - 1].move, NodeCount, SearchCalls, mainline, CurrentState()};
+  return {GameRecord[RecordPos - 1].move, NodeCount, SearchCalls, mainline, TakeSnapshot()};
 }
 
 TEST_F(ControlTest, ResetProgramStateForgetsEverythingAGameLeftBehind) {

@@ -264,7 +264,7 @@ TEST_F(Record, TakeBackAndReplayOfEveryMoveType) {
     SetPosition(c.placementAfter, static_cast<uint8_t>(1 - c.side));
     const auto expectedBoard = board;
     SetPosition(c.placement, c.side, c.rights, enPassant);
-    const PositionState before = CurrentState();
+    const PositionSnapshot before = TakeSnapshot();
     const int16_t start = RecordPos;
 
     PlayMove(MoveOf(c.move, c.type));
@@ -274,18 +274,18 @@ TEST_F(Record, TakeBackAndReplayOfEveryMoveType) {
     EXPECT_EQ(RecordPos, start + 1);
     EXPECT_EQ(enPassantPawn, c.type == DoubleStep ? Square(c.move + 2) : 0);
     EXPECT_TRUE(DrawnAsBoard());
-    const PositionState after = CurrentState();
+    const PositionSnapshot after = TakeSnapshot();
     const RecordEntry entry = GameRecord[start];
     EXPECT_EQ(entry.castlingBefore, c.rights);
     EXPECT_EQ(entry.enPassantBefore, enPassant);
 
     TakeBackMove();
-    EXPECT_EQ(CurrentState(), before);
+    EXPECT_EQ(TakeSnapshot(), before);
     EXPECT_EQ(RecordPos, start);
     EXPECT_TRUE(DrawnAsBoard());
 
     PlayMove(GameRecord[RecordPos].move);
-    EXPECT_EQ(CurrentState(), after);
+    EXPECT_EQ(TakeSnapshot(), after);
     EXPECT_TRUE(DrawnAsBoard());
   }
 }
@@ -316,7 +316,7 @@ TEST_F(Record, CapturedHomeRookCostsTheRightAtTheOwnersTurn) {
 // A game that begins with Black to move: entry 0 is the empty placeholder.
 TEST_F(Record, GameBegunWithBlackToMove) {
   SetPosition("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR", Black, {3, 3});
-  const PositionState start = CurrentState();
+  const PositionSnapshot start = TakeSnapshot();
   RunCycles("e7e5\r");
   EXPECT_EQ(Cells(58, 13, 13), "  1 .... e7e5");
   RunCycles("g1f3\rb8c6\rz\r");
@@ -325,7 +325,7 @@ TEST_F(Record, GameBegunWithBlackToMove) {
   RunCycles("a\r");
   EXPECT_EQ(RecordPos, 1);
   EXPECT_EQ(RecordEnd, 4);
-  EXPECT_EQ(CurrentState(), start);
+  EXPECT_EQ(TakeSnapshot(), start);
   EXPECT_TRUE(BlankFrom(58, 13));
   EXPECT_EQ(Cells(2, 20, 14), "SCHWARZ AM ZUG");
   RunCycles("e\r");
@@ -336,17 +336,17 @@ TEST_F(Record, GameBegunWithBlackToMove) {
 // No entry 201 exists: a move there is refused and nothing changes.
 TEST_F(Record, FullRecordRefusesTypedMove) {
   RecordPos = RecordEnd = RecordSize;
-  const PositionState before = CurrentState();
+  const PositionSnapshot before = TakeSnapshot();
   RunCycles("e2e4\r");
   EXPECT_EQ(Cells(2, 25, 15), "Partie zu lang!");
-  EXPECT_EQ(CurrentState(), before);
+  EXPECT_EQ(TakeSnapshot(), before);
   EXPECT_EQ(RecordPos, RecordSize);
   EXPECT_EQ(headless::BellCount(), 1);
   EXPECT_TRUE(DrawnAsBoard());
 
   // The key that dismisses the message starts the next line.
   RunCycles("e2e4\rx\r");
-  EXPECT_EQ(CurrentState(), before);
+  EXPECT_EQ(TakeSnapshot(), before);
   EXPECT_TRUE(BlankFrom(1, 25));
 }
 

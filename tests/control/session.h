@@ -38,10 +38,6 @@ bool BlankFrom(int column, int row);
 void SetPosition(std::string_view placement, uint8_t side, std::array<uint8_t, 2> rights = {0, 0},
                  int16_t enPassant = 0);
 
-// Everything PlayMove and TakeBackMove keep.
-using PositionState = chess::PositionSnapshot;
-inline PositionState CurrentState() { return chess::TakeSnapshot(); }
-
 // Headless device with the pictures loaded and the board drawn.
 class ControlTest : public ::testing::Test {
  protected:

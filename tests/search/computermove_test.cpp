@@ -32,10 +32,10 @@ std::string PanelRowText(int row) { return TrimmedCells(1, row); }
 class ComputerMoveTest : public SearchTest {};
 
 // The position after the move from the position given.
-PositionState PositionAfter(const char* fen, const Move& move) {
+PositionSnapshot PositionAfter(const char* fen, const Move& move) {
   SetUpFen(fen);
   PlayMove(move);
-  return CurrentState();
+  return TakeSnapshot();
 }
 
 TEST_F(ComputerMoveTest, AnnouncesMateAndPlaysTheMatingMove) {
@@ -143,7 +143,7 @@ TEST_F(ComputerMoveTest, TheHardLimitStopsALongSearchAsEscapeDoes) {
     }
     const Move played = GameRecord[RecordPos - 1].move;
     EXPECT_EQ(Text(played), Text(RootMoves[RootOrder[0]]));
-    const PositionState after = CurrentState();
+    const PositionSnapshot after = TakeSnapshot();
     EXPECT_EQ(after, PositionAfter(fen, played));
   }
 }
@@ -269,7 +269,7 @@ TEST_F(ComputerMoveTest, EscapeInTheFirstIterationPlaysTheFrontMoveOnTheUnchange
       EXPECT_EQ(Text(played), Text(front)) << test.what;
     }
     EXPECT_EQ(Text(played), Text(RootMoves[RootOrder[0]])) << test.what;
-    const PositionState after = CurrentState();
+    const PositionSnapshot after = TakeSnapshot();
     EXPECT_EQ(after, PositionAfter(fen, played)) << test.what;
   }
 }

@@ -28,10 +28,6 @@ void FillRootMoves();
 // The main line as text, moves separated by blanks.
 std::string MainLineText();
 
-// Everything of the position that SaveRootState keeps.
-using PositionState = chess::PositionSnapshot;
-inline PositionState CurrentState() { return chess::TakeSnapshot(); }
-
 // Headless device with the pictures loaded; start settings (level 9,
 // selective depth 4, quiet limit 0); empty tables.
 class SearchTest : public ::testing::Test {

@@ -39,6 +39,7 @@
 #include "screen/pictures.h"
 #include "search/searchstats.h"
 #include "search/searchtables.h"
+#include "support/position_checks.h"
 
 namespace {
 
@@ -50,17 +51,7 @@ constexpr int MaxOpeningMoves = 6;
 // (read and ignored by its first poll) starts the count afresh.
 constexpr long Patience = 2'000'000'000;
 
-using State = PositionSnapshot;
-
-State Current() { return TakeSnapshot(); }
-void Restore(const State& state) { RestoreSnapshot(state); }
-
-// The record keeps the last target of the side that did not make a move
-// taken back; the other one is left as it was.
-State AfterTakeBack(State state) {
-  state.lastTarget[state.sideToMove] = 0;
-  return state;
-}
+using testsupport::AfterTakeBack;
 
 bool SameEntry(const RecordEntry& a, const RecordEntry& b) {
   return a.move.from == b.move.from && a.move.to == b.move.to && a.move.type == b.move.type &&
@@ -106,10 +97,10 @@ class Soak {
   // Records the state after a move played forward.
   void Played() {
     states.resize(RecordPos - RecordStart + 1);
-    states.back() = Current();
+    states.back() = TakeSnapshot();
     afterTakeBack = false;
   }
-  bool SameAsNow(const State& state, const State& now) const {
+  bool SameAsNow(const PositionSnapshot& state, const PositionSnapshot& now) const {
     return afterTakeBack ? AfterTakeBack(state) == AfterTakeBack(now) : state == now;
   }
 
@@ -119,7 +110,7 @@ class Soak {
   std::string failure;
   // The state after each record index from RecordStart on, as playing the
   // record forward gives it.
-  std::vector<State> states;
+  std::vector<PositionSnapshot> states;
   // The position was reached by taking moves back (see AfterTakeBack).
   bool afterTakeBack = false;
 };
@@ -133,61 +124,51 @@ void Soak::NewGame(int game) {
   ForgetSearch();
   LastScore = 0;
   DrawBoard();
-  states.assign(1, Current());
+  states.assign(1, TakeSnapshot());
 }
 
 // Replays the record from its start with PlayMove: every entry must be
 // written again as it was and the position must end as it is now.
 bool Soak::ReplayRecord() {
-  const State now = Current();
+  const PositionSnapshot now = TakeSnapshot();
   const int16_t end = RecordPos;
   const std::array<RecordEntry, RecordSize> record = GameRecord;
-  Restore(states.front());
+  RestoreSnapshot(states.front());
   RecordPos = RecordStart;
   while (RecordPos < end) {
     PlayMove(record[RecordPos].move);
     if (!SameEntry(GameRecord[RecordPos - 1], record[RecordPos - 1]))
       return Fail("replay wrote another entry");
-    if (!(Current() == states[RecordPos - RecordStart]))
+    if (!(TakeSnapshot() == states[RecordPos - RecordStart]))
       return Fail("replay passed through another position");
   }
   ++figures.recordReplays;
-  if (!SameAsNow(Current(), now)) return Fail("replay of the record ended in another position");
-  Restore(now);
+  if (!SameAsNow(TakeSnapshot(), now)) return Fail("replay of the record ended in another position");
+  RestoreSnapshot(now);
   return true;
 }
 
 // Replays the record from its start with the search's MakeMove: the board,
 // material, rights, en passant and king squares must come out the same.
 bool Soak::ReplayWithMakeMove() {
-  const State now = Current();
-  Restore(states.front());
+  const PositionSnapshot now = TakeSnapshot();
+  RestoreSnapshot(states.front());
   for (int i = RecordStart; i < RecordPos; ++i) {
     UndoRecord undo{};
     ply = 0;
     MakeMove(GameRecord[i].move, undo);
   }
   ply = 0;
-  const State made = Current();
-  Restore(now);
+  const PositionSnapshot made = TakeSnapshot();
+  RestoreSnapshot(now);
   if (!SameAsNow(made, now)) return Fail("MakeMove from the start gives another position");
   return true;
 }
 
 // Every legal move of the position made and unmade at the root.
 bool Soak::MakeUnmakeAll() {
-  const State before = Current();
-  const int16_t positionalBefore = positional;
-  for (int i = 0; i < RootCount; ++i) {
-    const Move move = RootMoves[RootOrder[i]];
-    UndoRecord undo{};
-    ply = 0;
-    MakeMove(move, undo);
-    UnmakeMove(move, undo);
-    ++figures.makeUnmakes;
-    if (!(Current() == before) || ply != 0) return Fail("make/unmake did not restore the position");
-  }
-  positional = positionalBefore;
+  if (const std::string error = testsupport::CheckMakeUnmake(); !error.empty()) return Fail(error);
+  figures.makeUnmakes += RootCount;
   return true;
 }
 
@@ -201,7 +182,7 @@ bool Soak::TakeBackSome() {
   for (int i = 0; i < count && RecordPos > RecordStart; ++i) {
     TakeBackMove();
     ++figures.takeBacks;
-    if (!(AfterTakeBack(Current()) == AfterTakeBack(states[RecordPos - RecordStart]))) {
+    if (!(AfterTakeBack(TakeSnapshot()) == AfterTakeBack(states[RecordPos - RecordStart]))) {
       return Fail("take-back did not restore the position");
     }
   }
@@ -210,7 +191,7 @@ bool Soak::TakeBackSome() {
     while (RecordPos < RecordEnd) {
       PlayMove(GameRecord[RecordPos].move);
       ++figures.replays;
-      if (!(Current() == states[RecordPos - RecordStart]))
+      if (!(TakeSnapshot() == states[RecordPos - RecordStart]))
         return Fail("replay did not give the position again");
     }
   } else {
@@ -225,11 +206,11 @@ bool Soak::TakeBackSome() {
 // does and replays it as "e" does: the loaded start, the record and the
 // position at its end must be the ones played.
 bool Soak::SaveAndLoad() {
-  const State now = Current();
+  const PositionSnapshot now = TakeSnapshot();
   const int16_t end = RecordEnd;
   const std::array<RecordEntry, RecordSize> record = GameRecord;
   while (RecordPos > RecordStart) TakeBackMove();
-  const State start = Current();
+  const PositionSnapshot start = TakeSnapshot();
   platform::headless::PushKeys(platform::FileExists("a:soak.gam") ? "soak\rj" : "soak\r");
   SaveGame();
   // The load starts from a new game, as in a program just started.
@@ -237,7 +218,7 @@ bool Soak::SaveAndLoad() {
   ResetRecord();
   platform::headless::PushKeys("soak\r");
   LoadGame();
-  if (!(Current() == start)) return Fail("the saved game loaded another start position");
+  if (!(TakeSnapshot() == start)) return Fail("the saved game loaded another start position");
   if (RecordEnd != end) return Fail("the saved game loaded another record end");
   while (RecordPos < RecordEnd) {
     if (!SameEntry(GameRecord[RecordPos], record[RecordPos]))
@@ -245,7 +226,7 @@ bool Soak::SaveAndLoad() {
     PlayMove(GameRecord[RecordPos].move);
   }
   ++figures.savedGames;
-  if (!SameAsNow(Current(), now)) return Fail("the loaded game replayed to another position");
+  if (!SameAsNow(TakeSnapshot(), now)) return Fail("the loaded game replayed to another position");
   return true;
 }
 
