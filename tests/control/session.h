@@ -14,10 +14,7 @@
 
 namespace controltest {
 
-using chess::testsupport::Cells;
-using chess::testsupport::MoveOf;
-using chess::testsupport::Square;
-using chess::testsupport::TrimmedCells;
+using namespace chess::testsupport;
 
 // Runs the whole program body with keys; returns the exit status. The script
 // ends with a break key, so the program ends when the keys are used up.

@@ -12,10 +12,7 @@
 
 namespace screentest {
 
-using chess::testsupport::Cells;
-using chess::testsupport::MoveOf;
-using chess::testsupport::Text;
-using chess::testsupport::TrimmedCells;
+using namespace chess::testsupport;
 
 // Colour of pixel (x, y) of a stored image.
 uint8_t ImagePixel(const uint8_t* image, int x, int y);

@@ -14,10 +14,7 @@
 
 namespace searchtest {
 
-using chess::testsupport::Cells;
-using chess::testsupport::MoveOf;
-using chess::testsupport::Text;
-using chess::testsupport::TrimmedCells;
+using namespace chess::testsupport;
 
 // Loads fen, empties the record, forgets the search and (unless told not to)
 // generates and filters the root moves. Fails the test on a malformed FEN.
