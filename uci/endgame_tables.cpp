@@ -1,7 +1,6 @@
 #include "endgame_tables.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,10 +14,7 @@ namespace {
 // All eight files, in the order of TableFiles; empty until loaded.
 std::vector<int8_t> bytes;
 
-bool IsRegularFile(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
+using platform::IsRegularFile;
 
 std::string PathOf(const std::string& folder, const char* file) {
   return folder.empty() ? std::string(file) : folder + "/" + file;

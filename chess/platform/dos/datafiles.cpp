@@ -28,11 +28,6 @@ std::string ProgramFolder() {
   return folder.substr(0, slash);
 }
 
-bool IsRegularFile(const std::string& path) {
-  struct stat status {};
-  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 [[noreturn]] void DataFileError(std::string_view operation, std::string_view dosName, int code) {
   std::string message(operation);
   message += dosName;
@@ -61,6 +56,11 @@ void ReadHostFile(const std::string& path, std::string_view dosName, void* buffe
 }
 
 }  // namespace
+
+bool IsRegularFile(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 std::vector<std::string> DataFolders() {
   const std::string folder = ProgramFolder();
