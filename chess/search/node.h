@@ -247,4 +247,12 @@ inline bool TakeScore(SearchNode& node, int killerSlot) {
   return false;
 }
 
+// The per-move step of the check replies with a legal-move count: an illegal
+// reply is passed over, a legal one counts towards legalCount.
+inline bool LegalReplyScore(SearchNode& node, int killerSlot) {
+  if (node.score == -IllegalScore) return false;
+  ++node.legalCount;
+  return TakeScore(node, killerSlot);
+}
+
 }  // namespace chess

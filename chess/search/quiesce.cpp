@@ -7,16 +7,6 @@
 
 namespace chess {
 
-namespace {
-
-inline bool QuiesceCheckScore(SearchNode& node, int killerSlot) {
-  if (node.score == -IllegalScore) return false;
-  ++node.legalCount;
-  return TakeScore(node, killerSlot);
-}
-
-}  // namespace
-
 int16_t quiesce(SearchNode& node) {
   pvTable[ply][ply].from = 0;
   GenerateTrackedCaptures(node.moves, node.count);
@@ -54,7 +44,7 @@ int16_t quiescecheck(SearchNode& node) {
   // followPv is off, so the main-line phase finds nothing.
   const CheckReplies replies = {0, 0, 0, true};
   const auto evasion = [](const SearchNode&) { return EnterEvasion; };
-  if (SearchCheckPhases(node, replies, evasion, QuiesceCheckScore)) return node.best;
+  if (SearchCheckPhases(node, replies, evasion, LegalReplyScore)) return node.best;
   return node.legalCount == 0 ? MatedScore() : node.best;
 }
 

@@ -21,13 +21,6 @@ inline void EnterZone(const SearchNode& node) {
   NodeCount += 3;
 }
 
-// The per-move step of selectcheck: a legal move counts towards legalCount.
-inline bool CheckScore(SearchNode& node, int killerSlot) {
-  if (node.score == -IllegalScore) return false;
-  ++node.legalCount;
-  return TakeScore(node, killerSlot);
-}
-
 inline bool SelectScore(SearchNode& node, int killerSlot) {
   if (node.score == -IllegalScore) return false;
   return TakeScore(node, killerSlot);
@@ -109,7 +102,7 @@ int16_t selectcheck(SearchNode& node) {
   // the depth.
   const CheckReplies replies = {depth, node.kind == EnterCapture ? depth : replyDepth, replyDepth, true};
   const auto kindOfReply = [replyKind](const SearchNode&) { return replyKind; };
-  if (SearchCheckPhases(node, replies, kindOfReply, CheckScore)) return node.best;
+  if (SearchCheckPhases(node, replies, kindOfReply, LegalReplyScore)) return node.best;
   return node.legalCount == 0 ? MatedScore() : node.best;
 }
 
