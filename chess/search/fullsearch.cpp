@@ -47,25 +47,17 @@ int16_t fullcheck(SearchNode& node) {
   if (!StartFullNode(node)) return node.best;
   // Every reply at undiminished depth.
   const CheckReplies replies = {node.depth, node.depth, node.depth, false};
-  const auto moveClass = [](const SearchNode& child) { return ChildKind(child); };
-  if (SearchCheckPhases(node, replies, moveClass, FullScore)) return node.best;
+  if (SearchCheckPhases(node, replies, ChildKind, FullScore)) return node.best;
   return node.count == 0 ? MatedScore() : node.best;
 }
 
 int16_t fullsearch(SearchNode& node) {
   if (!StartFullNode(node)) return node.best;
-  const int16_t depth = node.depth;
+  const int16_t reduced = int16_t(node.depth - 1);
   if (SearchForcingPhases(node, FullScore)) return node.best;
-  const int16_t reduced = int16_t(depth - 1);
-  MoveList& moves = node.moves;
   // P5: the quiet moves.
-  for (const int16_t i : QuietSection(moves)) {
-    if (moves[i].tried != Untried) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, reduced, ChildKind(node));
-    if (FullScore(node, QuietKillers)) return node.best;
-  }
+  if (SearchUntried(node, QuietSection(node.moves), reduced, ChildKind, FullScore, QuietKillers))
+    return node.best;
   return node.count == 0 ? int16_t(0) : node.best;
 }
 

@@ -110,6 +110,36 @@ inline int16_t TakeKiller(SearchNode& node, int slot) {
 
 constexpr int NoKiller = -1;
 
+// Searches the two killers from firstSlot at depth; step is the routine's
+// score step after each move. Returns true as soon as it ends the node.
+template <typename ChildKindOf, typename Step>
+inline bool SearchKillerPair(SearchNode& node, int firstSlot, int16_t depth, ChildKindOf childKind,
+                             Step step) {
+  for (int slot = firstSlot; slot <= firstSlot + 1; ++slot) {
+    node.index = TakeKiller(node, slot);
+    if (node.index < 0) continue;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, depth, childKind(node));
+    if (step(node, NoKiller)) return true;
+  }
+  return false;
+}
+
+// Searches the untried moves of a section of the list at depth, the step
+// updating the killers from killerSlot. Returns true as soon as it ends the node.
+template <typename Section, typename ChildKindOf, typename Step>
+inline bool SearchUntried(SearchNode& node, Section section, int16_t depth, ChildKindOf childKind, Step step,
+                          int killerSlot) {
+  for (const int16_t i : section) {
+    if (node.moves[i].tried != Untried) continue;
+    node.index = i;
+    MakeNodeMove(node);
+    node.score = SearchChildAndUnmake(node, depth, childKind(node));
+    if (step(node, killerSlot)) return true;
+  }
+  return false;
+}
+
 // Phases P0 to P4 of a node not in check: the main-line move, the recaptures
 // (with queen promotions and seventh-rank advances), the two killers, the
 // other forcing moves. cutOff is the routine's score step after each move;
@@ -142,23 +172,9 @@ inline bool SearchForcingPhases(SearchNode& node, CutOff cutOff) {
     moves[i].tried = TakenEarly;
     if (cutOff(node, NoKiller)) return true;
   }
-  // P2, P3: the killers of nodes not in check.
-  for (int slot = QuietKillers; slot <= QuietKillers + 1; ++slot) {
-    node.index = TakeKiller(node, slot);
-    if (node.index < 0) continue;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, reduced, ChildKind(node));
-    if (cutOff(node, NoKiller)) return true;
-  }
-  // P4: the other forcing moves.
-  for (const int16_t i : ForcingSection(moves)) {
-    if (moves[i].tried != Untried) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, reduced, ChildKind(node));
-    if (cutOff(node, QuietKillers)) return true;
-  }
-  return false;
+  // P2, P3: the killers of nodes not in check; P4: the other forcing moves.
+  return SearchKillerPair(node, QuietKillers, reduced, ChildKind, cutOff) ||
+         SearchUntried(node, ForcingSection(moves), reduced, ChildKind, cutOff, QuietKillers);
 }
 
 // What a routine in check sets for its replies: the depth of the main-line
@@ -197,36 +213,17 @@ inline bool SearchCheckPhases(SearchNode& node, const CheckReplies& replies, Chi
     moves[i].tried = TakenEarly;
     if (step(node, NoKiller)) return true;
   }
-  // P2, P3: the killers of nodes in check.
-  for (int slot = CheckKillers; slot <= CheckKillers + 1; ++slot) {
-    node.index = TakeKiller(node, slot);
-    if (node.index < 0) continue;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, replies.depth, childKind(node));
-    if (step(node, NoKiller)) return true;
-  }
-  // P4: the other forcing moves.
-  for (const int16_t i : ForcingSection(moves)) {
-    if (moves[i].tried != Untried) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, replies.depth, childKind(node));
-    if (step(node, CheckKillers)) return true;
-  }
+  // P2, P3: the killers of nodes in check; P4: the other forcing moves.
+  if (SearchKillerPair(node, CheckKillers, replies.depth, childKind, step) ||
+      SearchUntried(node, ForcingSection(moves), replies.depth, childKind, step, CheckKillers))
+    return true;
   // Stand-pat cap: quiet replies are searched only below the static score.
   if (replies.standPatCap) {
     if (node.best >= node.standPat) return false;
     if (node.standPat < node.beta) node.beta = node.standPat;
   }
   // P5: the quiet moves.
-  for (const int16_t i : QuietSection(moves)) {
-    if (moves[i].tried != Untried) continue;
-    node.index = i;
-    MakeNodeMove(node);
-    node.score = SearchChildAndUnmake(node, replies.depth, childKind(node));
-    if (step(node, CheckKillers)) return true;
-  }
-  return false;
+  return SearchUntried(node, QuietSection(moves), replies.depth, childKind, step, CheckKillers);
 }
 
 // The score step for a move that was legal: raises best, updates the line
