@@ -4,20 +4,16 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
+#include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "chess_build.h"
+#include "command_line.h"
 #include "session.h"
 
 namespace {
-
-constexpr const char* Usage =
-    "Usage: chess-uci [bench | --help | --version]\n"
-    "Speaks the UCI protocol on standard input and output.\n"
-    "  bench      search the benchmark positions and print nodes and nodes per second\n"
-    "  --help     show this help\n"
-    "  --version  show the version\n";
 
 // Writes one protocol line at once; a closed output is ignored.
 void WriteLine(std::string_view line) {
@@ -32,41 +28,39 @@ void WriteLine(std::string_view line) {
   }
 }
 
-// The protocol's options, for the help.
-void PrintOptions() {
-  std::printf("\nOptions (setoption name NAME value VALUE):\n");
+// The rest of the help: the argument and the protocol's options.
+std::string HelpDetails() {
+  std::string text =
+      "  bench      search the benchmark positions and print nodes and nodes per second\n\n"
+      "Options (setoption name NAME value VALUE):\n";
   for (const chess::uci::OptionInfo& option : chess::uci::EngineOptions()) {
     const std::string range =
         option.spin ? ", " + std::to_string(option.min) + " to " + std::to_string(option.max) : "";
-    std::printf("  %s (%s, default %s%s)\n      %s\n", option.name.c_str(), option.spin ? "spin" : "check",
-                option.defaultValue.c_str(), range.c_str(), option.meaning.c_str());
+    text += "  " + option.name + " (" + (option.spin ? "spin" : "check") + ", default " +
+            option.defaultValue + range + ")\n      " + option.meaning + "\n";
   }
+  return text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
+  const std::string details = HelpDetails();
+  const chess::cli::ToolInfo tool{
+      "chess-uci", "[bench]", "Speaks the UCI protocol on standard input and output.",
+      details,     {},        chess::build::Release};
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (const auto status = chess::cli::AnswerStandardOptions(tool, args, std::cout, std::cerr)) return *status;
   const chess::uci::LineSink out = WriteLine;
-  if (argc == 1) {
+  if (args.empty()) {
     chess::uci::RunSession(STDIN_FILENO, out);
     return 0;
   }
-  const std::string_view argument = argv[1];
-  if (argc == 2 && argument == "--help") {
-    std::fputs(Usage, stdout);
-    PrintOptions();
-    return 0;
-  }
-  if (argc == 2 && argument == "--version") {
-    std::printf("%s\n", chess::uci::EngineName().c_str());
-    return 0;
-  }
-  if (argc == 2 && argument == "bench") {
+  if (args.size() == 1 && args[0] == "bench") {
     chess::uci::RunBench(out);
     return 0;
   }
-  const bool known = argument == "bench" || argument == "--help" || argument == "--version";
-  std::fprintf(stderr, "chess-uci: unknown argument '%s'\n%s", argv[known ? 2 : 1], Usage);
-  return 2;
+  std::cerr << "chess-uci: unknown argument '" << args[args[0] == "bench" ? 1 : 0] << "'\n";
+  return chess::cli::UsageError(tool, std::cerr);
 }

@@ -8,7 +8,7 @@ trap 'rm -f "$out" "$err"' EXIT
 fail() { echo "$*"; exit 1; }
 
 "$uci" --help >"$out" 2>"$err" || fail "--help: status $?"
-grep -q '^Usage: chess-uci ' "$out" || fail "--help: no usage"
+grep -q '^usage: chess-uci ' "$out" || fail "--help: no usage"
 test ! -s "$err" || fail "--help wrote to standard error"
 # Every option of the handshake is in the help.
 echo uci | "$uci" | sed -n 's/^option name \(.*\) type .*/\1/p' >"$err"
@@ -24,7 +24,7 @@ for wrong in --bogus -x "bench extra"; do
   "$uci" $wrong >"$out" 2>"$err"
   status=$?
   test "$status" -eq 2 || fail "$wrong: status $status"
-  grep -q '^Usage: chess-uci ' "$err" || fail "$wrong: no usage on standard error"
+  grep -q '^usage: chess-uci ' "$err" || fail "$wrong: no usage on standard error"
   test ! -s "$out" || fail "$wrong wrote to standard output"
 done
 "$uci" bench >"$out" 2>"$err" || fail "bench: status $?"

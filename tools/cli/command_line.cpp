@@ -43,7 +43,7 @@ std::optional<int> AnswerStandardOptions(const ToolInfo& tool, std::vector<std::
       return 0;
     }
     if (arg == "--version") {
-      out << tool.name << ' ' << Version() << '\n';
+      out << tool.name << ' ' << (tool.version.empty() ? Version() : tool.version) << '\n';
       return 0;
     }
     if (std::find(tool.options.begin(), tool.options.end(), arg) != tool.options.end()) continue;

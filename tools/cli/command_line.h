@@ -19,6 +19,7 @@ struct ToolInfo {
   std::string_view summary;                 // one sentence on what the tool does
   std::string_view details;                 // further lines of the help, may be empty
   std::vector<std::string_view> options{};  // the tool's own options, e.g. "--divide"
+  std::string_view version{};               // what --version gives when not Version()
 };
 
 // The version of the tools, the project's version.
