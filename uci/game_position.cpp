@@ -5,8 +5,8 @@
 #include "board/movegen.h"
 #include "board/movelist.h"
 #include "control/legality.h"
-#include "fen.h"
 #include "move_text.h"
+#include "notation/fen.h"
 #include "screen/checkposition.h"
 #include "words.h"
 

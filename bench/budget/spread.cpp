@@ -23,7 +23,7 @@
 #include "control/program_state.h"
 #include "control/record.h"
 #include "control/settings.h"
-#include "fen.h"
+#include "notation/fen.h"
 #include "platform/display.h"
 #include "platform/headless/headless.h"
 #include "platform/program_exit.h"

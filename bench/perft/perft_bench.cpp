@@ -7,7 +7,7 @@
 #include <string>
 
 #include "control/program_state.h"
-#include "fen.h"
+#include "notation/fen.h"
 #include "perft.h"
 #include "platform/headless/headless.h"
 

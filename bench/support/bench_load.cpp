@@ -8,7 +8,7 @@
 #include "control/legality.h"
 #include "control/program_state.h"
 #include "control/record.h"
-#include "fen.h"
+#include "notation/fen.h"
 #include "platform/program_exit.h"
 #include "search/searchtables.h"
 

@@ -2,8 +2,8 @@
 
 #include "chess_inputs.h"
 #include "chess_state.h"
-#include "fen.h"
 #include "game_position.h"
+#include "notation/fen.h"
 #include "perft.h"
 #include "platform/headless/headless.h"
 #include "scratch_drive.h"

@@ -10,7 +10,7 @@
 #include "board/movegen.h"
 #include "board/movelist.h"
 #include "board/position.h"
-#include "fen.h"
+#include "notation/fen.h"
 #include "support/chess_test_support.h"
 
 namespace chess::test {

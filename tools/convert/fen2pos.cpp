@@ -3,8 +3,8 @@
 
 #include "board/position.h"
 #include "converters.h"
-#include "fen.h"
 #include "hostfiles.h"
+#include "notation/fen.h"
 #include "positionstate.h"
 
 namespace chess::convert {

@@ -1,7 +1,7 @@
 #include "gamereplay.h"
 
-#include "fen.h"
 #include "legalmoves.h"
+#include "notation/fen.h"
 #include "positionstate.h"
 #include "san.h"
 #include "screen/gamecheck.h"

@@ -3,10 +3,10 @@
 
 #include "board/position.h"
 #include "converters.h"
-#include "fen.h"
 #include "gamebytes.h"
 #include "hostfiles.h"
 #include "legalmoves.h"
+#include "notation/fen.h"
 #include "pgn.h"
 #include "positionstate.h"
 #include "san.h"

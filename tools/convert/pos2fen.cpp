@@ -1,8 +1,8 @@
 #include <ostream>
 
 #include "converters.h"
-#include "fen.h"
 #include "hostfiles.h"
+#include "notation/fen.h"
 #include "positionstate.h"
 
 namespace chess::convert {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "command_line.h"
-#include "fen.h"
+#include "notation/fen.h"
 #include "perft.h"
 #include "platform/headless/headless.h"
 #include "platform/program_exit.h"
