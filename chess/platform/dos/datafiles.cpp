@@ -10,7 +10,6 @@
 #include "platform/dos/dos_errors.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/dosfile.h"
-#include "platform/program_exit.h"
 
 namespace chess::platform {
 
@@ -28,18 +27,10 @@ std::string ProgramFolder() {
   return folder.substr(0, slash);
 }
 
-[[noreturn]] void DataFileError(std::string_view operation, std::string_view dosName, int code) {
-  std::string message(operation);
-  message += dosName;
-  message += ". Dos Error Code ";
-  message += std::to_string(code);
-  EndProgramWithMessage(message);
-}
-
 // Reads exactly size bytes of a host file outside drive A:.
 void ReadHostFile(const std::string& path, std::string_view dosName, void* buffer, std::size_t size) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) DataFileError("Open : ", dosName, DosErrorCode(errno, false));
+  if (fd < 0) EndWithDosFileError("Open : ", dosName, DosErrorCode(errno, false));
   auto* bytes = static_cast<char*>(buffer);
   std::size_t done = 0;
   while (done < size) {
@@ -48,7 +39,7 @@ void ReadHostFile(const std::string& path, std::string_view dosName, void* buffe
     if (got <= 0) {
       const int code = got < 0 ? DosErrorCode(errno, false) : DosReadFault;
       close(fd);
-      DataFileError("RdBin : ", dosName, code);
+      EndWithDosFileError("RdBin : ", dosName, code);
     }
     done += static_cast<std::size_t>(got);
   }

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/program_exit.h"
+
 namespace chess::platform {
 
 int DosErrorCode(int hostError, bool writing) {
@@ -35,6 +37,18 @@ int DosErrorCode(int hostError, bool writing) {
     default:
       return 31;  // general failure
   }
+}
+
+std::string DosFileMessage(std::string_view operation, std::string_view dosName, int code) {
+  std::string message(operation);
+  message += dosName;
+  message += ". Dos Error Code ";
+  message += std::to_string(code);
+  return message;
+}
+
+void EndWithDosFileError(std::string_view operation, std::string_view dosName, int code) {
+  EndProgramWithMessage(DosFileMessage(operation, dosName, code));
 }
 
 }  // namespace chess::platform

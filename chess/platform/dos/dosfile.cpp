@@ -14,7 +14,6 @@
 #include "platform/dos/dos_errors.h"
 #include "platform/dos/dos_names.h"
 #include "platform/dos/open_files.h"
-#include "platform/program_exit.h"
 
 namespace chess::platform {
 
@@ -48,18 +47,6 @@ struct TemporaryFile {
 std::array<OpenFileSlot, MaxOpenFiles> openFiles;
 std::array<TemporaryFile, MaxOpenFiles> temporaryFiles;
 int temporaryCounter = 0;
-
-std::string FileMessage(std::string_view operation, std::string_view dosName, int code) {
-  std::string message(operation);
-  message += dosName;
-  message += ". Dos Error Code ";
-  message += std::to_string(code);
-  return message;
-}
-
-[[noreturn]] void FileError(std::string_view operation, std::string_view dosName, int code) {
-  EndProgramWithMessage(FileMessage(operation, dosName, code));
-}
 
 OpenFileSlot* FreeSlot() {
   for (auto& slot : openFiles) {
@@ -213,30 +200,30 @@ int FinishCreated(OpenFileSlot& slot) {
 
 FileHandle CreateFile(std::string_view dosName) {
   FileHandle handle = 0;
-  if (const int code = Create(dosName, handle)) FileError("Create : ", dosName, code);
+  if (const int code = Create(dosName, handle)) EndWithDosFileError("Create : ", dosName, code);
   return handle;
 }
 
 FileHandle OpenFile(std::string_view dosName) {
   FileHandle handle = 0;
-  if (const int code = Open(dosName, handle)) FileError("Open : ", dosName, code);
+  if (const int code = Open(dosName, handle)) EndWithDosFileError("Open : ", dosName, code);
   return handle;
 }
 
 void ReadBlock(FileHandle handle, void* buffer, std::size_t size) {
   constexpr std::string_view operation = "RdBin : ";
   OpenFileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) FileError(operation, "", DosInvalidHandle);
-  if (slot->writing) FileError(operation, slot->dosName, DosAccessDenied);
-  if (const int code = Read(*slot, buffer, size)) FileError(operation, slot->dosName, code);
+  if (slot == nullptr) EndWithDosFileError(operation, "", DosInvalidHandle);
+  if (slot->writing) EndWithDosFileError(operation, slot->dosName, DosAccessDenied);
+  if (const int code = Read(*slot, buffer, size)) EndWithDosFileError(operation, slot->dosName, code);
 }
 
 void WriteBlock(FileHandle handle, const void* buffer, std::size_t size) {
   constexpr std::string_view operation = "WrBin : ";
   OpenFileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) FileError(operation, "", DosInvalidHandle);
-  if (!slot->writing) FileError(operation, slot->dosName, DosAccessDenied);
-  if (const int code = Write(*slot, buffer, size)) FileError(operation, slot->dosName, code);
+  if (slot == nullptr) EndWithDosFileError(operation, "", DosInvalidHandle);
+  if (!slot->writing) EndWithDosFileError(operation, slot->dosName, DosAccessDenied);
+  if (const int code = Write(*slot, buffer, size)) EndWithDosFileError(operation, slot->dosName, code);
 }
 
 // A created file replaces its target only here, after all its bytes are
@@ -244,38 +231,38 @@ void WriteBlock(FileHandle handle, const void* buffer, std::size_t size) {
 void CloseFile(FileHandle handle) {
   constexpr std::string_view operation = "Close : ";
   OpenFileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) FileError(operation, "", DosInvalidHandle);
+  if (slot == nullptr) EndWithDosFileError(operation, "", DosInvalidHandle);
   if (!slot->writing) {
     close(slot->fd);
     Release(*slot);
     return;
   }
   const std::string dosName = slot->dosName;
-  if (const int code = FinishCreated(*slot)) FileError(operation, dosName, code);
+  if (const int code = FinishCreated(*slot)) EndWithDosFileError(operation, dosName, code);
 }
 
 std::optional<std::string> SaveFile(std::string_view dosName, std::initializer_list<FileBlock> blocks) {
   FileHandle handle = 0;
-  if (const int code = Create(dosName, handle)) return FileMessage("Create : ", dosName, code);
+  if (const int code = Create(dosName, handle)) return DosFileMessage("Create : ", dosName, code);
   OpenFileSlot& slot = *SlotOf(handle);
   for (const FileBlock& block : blocks) {
     if (const int code = Write(slot, block.data, block.size)) {
       Discard(slot);
-      return FileMessage("WrBin : ", dosName, code);
+      return DosFileMessage("WrBin : ", dosName, code);
     }
   }
-  if (const int code = FinishCreated(slot)) return FileMessage("Close : ", dosName, code);
+  if (const int code = FinishCreated(slot)) return DosFileMessage("Close : ", dosName, code);
   return std::nullopt;
 }
 
 std::optional<std::string> LoadFile(std::string_view dosName, std::initializer_list<FileBuffer> buffers) {
   FileHandle handle = 0;
-  if (const int code = Open(dosName, handle)) return FileMessage("Open : ", dosName, code);
+  if (const int code = Open(dosName, handle)) return DosFileMessage("Open : ", dosName, code);
   OpenFileSlot& slot = *SlotOf(handle);
   for (const FileBuffer& buffer : buffers) {
     if (const int code = Read(slot, buffer.data, buffer.size)) {
       Discard(slot);
-      return FileMessage("RdBin : ", dosName, code);
+      return DosFileMessage("RdBin : ", dosName, code);
     }
   }
   Discard(slot);
