@@ -4,6 +4,7 @@
 
 #include "board/attacksets.h"
 #include "board/piecesets.h"
+#include "board/rules.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
 #include "screen/layout.h"
@@ -52,18 +53,11 @@ bool AddPieceCaptures(CaptureWriter& out, int from, int first, int last, uint8_t
 // the pawn attacks the opposing king.
 template <uint8_t Side>
 bool AddPawnCaptures(CaptureWriter& out, int s) {
-  constexpr uint8_t enemy = 1 - Side;
-  constexpr int forward = Side == White ? 10 : -10;
-  constexpr int captureA = Side == White ? 9 : -9;
-  constexpr int captureB = Side == White ? 11 : -11;
-  const bool onSeventh = Side == White ? s > RowBase(7) : s < RowBase(3);
-  for (const int step : {captureA, captureB}) {
-    const SquareContent target = board[s + step];
-    if (target.colour != enemy) continue;
-    if (target.kind == King) return true;
-    out.Add(s, s + step, onSeventh ? PromoteQueen : Normal);
-  }
-  if (onSeventh && board[s + forward].kind == Empty) out.Add(s, s + forward, PromoteQueen);
+  const bool onSeventh = OnSeventhRank(Side, s);
+  const auto add = [&](int to) { out.Add(s, to, onSeventh ? PromoteQueen : Normal); };
+  if (ForEachPawnCapture<Side>(s, add)) return true;
+  const int ahead = s + PawnStepsOf(Side).forward;
+  if (onSeventh && board[ahead].kind == Empty) out.Add(s, ahead, PromoteQueen);
   return false;
 }
 

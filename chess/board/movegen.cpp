@@ -2,6 +2,7 @@
 
 #include "board/attacksets.h"
 #include "board/piecesets.h"
+#include "board/rules.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
 #include "screen/layout.h"
@@ -103,22 +104,17 @@ bool AddPieceMoves(ListWriter& list, int from, uint8_t enemy) {
 // opposing king.
 template <uint8_t Side>
 bool AddPawnMoves(ListWriter& out, int s) {
-  constexpr uint8_t enemy = 1 - Side;
-  constexpr int forward = Side == White ? 10 : -10;
-  constexpr int captureA = Side == White ? 9 : -9;
-  constexpr int captureB = Side == White ? 11 : -11;
-  const bool onSeventh = Side == White ? s > RowBase(7) : s < RowBase(3);
-  for (const int step : {captureA, captureB}) {
-    const SquareContent target = board[s + step];
-    if (target.colour != enemy) continue;
-    if (target.kind == King) return true;
+  constexpr int forward = PawnStepsOf(Side).forward;
+  const bool onSeventh = OnSeventhRank(Side, s);
+  const auto add = [&](int to) {
     if (onSeventh) {
-      out.Forcing(s, s + step, PromoteQueen);
-      out.Quiet(s, s + step, PromoteKnight);
+      out.Forcing(s, to, PromoteQueen);
+      out.Quiet(s, to, PromoteKnight);
     } else {
-      out.Forcing(s, s + step, Normal);
+      out.Forcing(s, to, Normal);
     }
-  }
+  };
+  if (ForEachPawnCapture<Side>(s, add)) return true;
   if (board[s + forward].kind != Empty) return false;
   if (onSeventh) {
     out.Forcing(s, s + forward, PromoteQueen);

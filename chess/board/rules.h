@@ -1,6 +1,8 @@
-// The rules a move follows beyond its own two squares, written once for every
-// player of moves: the search's make and unmake, the game's play and
-// take-back, the legality trial, and the castling rights of a placement.
+// The rules a move follows beyond its own two squares, written once: the
+// pawn's steps for the move generators, and for every player of moves (the
+// search's make and unmake, the game's play and take-back, the legality
+// trial) the castling rook, the en-passant capture, the promotion and the
+// castling rights of a placement.
 #pragma once
 
 #include "board/position.h"
@@ -19,6 +21,36 @@ constexpr RookStep CastlingRookStep(uint8_t side, uint8_t type) {
   const int16_t base = HomeRowBase(side);
   if (type == CastleShort) return {int16_t(base + FileOf(H1)), int16_t(base + FileOf(F1))};
   return {int16_t(base + FileOf(A1)), int16_t(base + FileOf(D1))};
+}
+
+// The steps of side's pawns: one square forward and the two captures.
+struct PawnSteps {
+  int forward;
+  int captureA;
+  int captureB;
+};
+
+constexpr PawnSteps PawnStepsOf(uint8_t side) {
+  return side == White ? PawnSteps{10, 9, 11} : PawnSteps{-10, -9, -11};
+}
+
+// Whether a pawn of side on square s stands on its seventh rank, where its
+// next step promotes.
+constexpr bool OnSeventhRank(uint8_t side, int s) { return side == White ? s > RowBase(7) : s < RowBase(3); }
+
+// Calls add(to) for each square a pawn of side on s captures on (an enemy
+// piece diagonally ahead); true, before any further call, when one of them
+// holds the enemy king.
+template <uint8_t Side, typename AddCapture>
+inline bool ForEachPawnCapture(int s, AddCapture add) {
+  constexpr PawnSteps steps = PawnStepsOf(Side);
+  for (const int step : {steps.captureA, steps.captureB}) {
+    const SquareContent target = board[s + step];
+    if (target.colour != 1 - Side) continue;
+    if (target.kind == King) return true;
+    add(s + step);
+  }
+  return false;
 }
 
 // The square of the pawn that an en-passant capture of mover to square to
