@@ -1,6 +1,6 @@
 # The release and the data files, named once for the whole build. CMake
 # writes them into a header for each program (generated/chess_build.h,
-# generated/endgamebase_build.h), into the page's data_files.js and the
+# generated/endgamebase_build.h, generated/tablegen_build.h), into the page's data_files.js and the
 # manual pages, and takes the generators' outputs and the installation from
 # them.
 
@@ -24,11 +24,12 @@ function(chess_quoted_list out)
   set(${out} "${joined}" PARENT_SCOPE)
 endfunction()
 
-# One header per program, as the two share no code; a target that needs one
-# adds CHESS_GENERATED_DIR to its include folders.
+# One header per program, as the two share no code, and one for the table
+# generator; a target that needs one adds CHESS_GENERATED_DIR to its include
+# folders.
 set(CHESS_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 chess_quoted_list(table_files ${CHESS_TABLE_FILES})
-foreach(program chess endgamebase)
+foreach(program chess endgamebase tablegen)
   set(namespace ${program}::build)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/build_constants.h.in ${CHESS_GENERATED_DIR}/${program}_build.h @ONLY)
 endforeach()

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "endgamebase_build.h"
+
 namespace endgamebase {
 namespace {
 
@@ -15,15 +17,15 @@ struct EndgameItems {
 };
 
 constexpr std::array<EndgameItems, 3> kEndgames = {{
-    {"kbk_m_w.dat", "kbk_m_s.dat", 'B',
+    {build::TableFiles[build::PawnMateWhite], build::TableFiles[build::PawnMateBlack], 'B',
      "Wei\xE1"
      "er Bauer",
      "Endspiel KBK", 0},
-    {"kdk_w.dat", "kdk_s.dat", 'D',
+    {build::TableFiles[build::QueenMateWhite], build::TableFiles[build::QueenMateBlack], 'D',
      "Wei\xE1"
      "e Dame",
      "Endspiel KDK", 8},
-    {"ktk_w.dat", "ktk_s.dat", 'T',
+    {build::TableFiles[build::RookMateWhite], build::TableFiles[build::RookMateBlack], 'T',
      "Wei\xE1"
      "er Turm",
      "Endspiel KTK", 4},

@@ -4,12 +4,14 @@
 
 #include <string_view>
 
+#include "endgamebase_build.h"
+
 namespace endgamebase {
 
 // The menu key of the current endgame: '1' KBK, '2' KDK, '3' KTK.
 inline char currentEndgame = '1';
-inline std::string_view mateFileWhite = "kbk_m_w.dat";
-inline std::string_view mateFileBlack = "kbk_m_s.dat";
+inline std::string_view mateFileWhite = build::TableFiles[build::PawnMateWhite];
+inline std::string_view mateFileBlack = build::TableFiles[build::PawnMateBlack];
 inline char pieceLetter = 'B';
 inline std::string_view pieceName =
     "Wei\xE1"

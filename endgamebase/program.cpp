@@ -9,6 +9,7 @@
 
 #include "analysis.h"
 #include "endgame.h"
+#include "endgamebase_build.h"
 #include "tables.h"
 
 namespace endgamebase {
@@ -55,7 +56,8 @@ int MenuRows() { return static_cast<int>(kMenu.size()); }
 
 int RunProgram() {
   AllocateTables();
-  LoadTablePair("kbk_c_w.dat", "kbk_c_s.dat", PromotionTableWhite, PromotionTableBlack);
+  LoadTablePair(build::TableFiles[build::PawnPromotionWhite], build::TableFiles[build::PawnPromotionBlack],
+                PromotionTableWhite, PromotionTableBlack);
   restoreFlag = false;
   for (;;) {
     ClearScreen();

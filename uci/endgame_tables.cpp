@@ -38,7 +38,9 @@ bool ReadTable(const std::string& path, int8_t* out) {
 
 // The file of an ending's table for one side to move.
 std::size_t FileIndex(Ending ending, bool strongToMove) {
-  const std::size_t first = ending == PawnEnding ? 0 : ending == QueenEnding ? 4 : 6;
+  const std::size_t first = ending == PawnEnding    ? build::PawnMateWhite
+                            : ending == QueenEnding ? build::QueenMateWhite
+                                                    : build::RookMateWhite;
   return first + (strongToMove ? 0 : 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/movegen.h"
 #include "board/position.h"
+#include "chess_build.h"
 #include "control/computermove.h"
 #include "control/gameend.h"
 #include "control/legality.h"
@@ -20,7 +21,7 @@ namespace {
 
 void StartUp() {
   LoadScreenData();
-  ShowVersion("1.24a");
+  ShowVersion(build::Release);
   InitConstants();
   ResetSettings();
 }

@@ -1,12 +1,15 @@
 // Generates the eight endgame table files by retrograde analysis, checks the known figures
 // of the three endings and writes the files into the folder given as the only argument.
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "endings.h"
 #include "statistics.h"
+#include "tablegen_build.h"
 
 namespace tablegen {
 namespace {
@@ -38,17 +41,12 @@ int Run(const std::string& folder) {
   const TablePair promotion = MakePromotionTables(pawn);
   const auto solved = std::chrono::steady_clock::now();
 
-  struct Output {
-    const char* name;
-    const FullTable* table;
-  };
-  const Output outputs[] = {
-      {"kbk_m_w.dat", &pawn.white},      {"kbk_m_s.dat", &pawn.black}, {"kbk_c_w.dat", &promotion.white},
-      {"kbk_c_s.dat", &promotion.black}, {"kdk_w.dat", &queen.white},  {"kdk_s.dat", &queen.black},
-      {"ktk_w.dat", &rook.white},        {"ktk_s.dat", &rook.black},
-  };
-  for (const Output& output : outputs) {
-    if (!WriteTable(folder + "/" + output.name, *output.table)) return 1;
+  // In the order of the build's list of table files.
+  const std::array<const FullTable*, build::TableFileCount> outputs = {
+      &pawn.white,  &pawn.black,  &promotion.white, &promotion.black,
+      &queen.white, &queen.black, &rook.white,      &rook.black};
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (!WriteTable(folder + "/" + build::TableFiles[i], *outputs[i])) return 1;
   }
   const auto written = std::chrono::steady_clock::now();
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tablegen_build.h"
+
 namespace tablegen {
 namespace {
 
@@ -55,14 +57,16 @@ bool Expect(const char* what, int found, int known) {
 
 bool ReportFigures(const TablePair& queen, const TablePair& rook, const TablePair& pawn,
                    const TablePair& promotion) {
-  const Figures kdkWhite = Report("kdk_w.dat", queen.white, false, false);
-  Report("kdk_s.dat", queen.black, false, true);
-  const Figures ktkWhite = Report("ktk_w.dat", rook.white, false, false);
-  Report("ktk_s.dat", rook.black, false, true);
-  const Figures kbkWhite = Report("kbk_m_w.dat", pawn.white, true, false);
-  const Figures kbkBlack = Report("kbk_m_s.dat", pawn.black, true, true);
-  const Figures promoWhite = Report("kbk_c_w.dat", promotion.white, true, false);
-  const Figures promoBlack = Report("kbk_c_s.dat", promotion.black, true, true);
+  const Figures kdkWhite = Report(build::TableFiles[build::QueenMateWhite], queen.white, false, false);
+  Report(build::TableFiles[build::QueenMateBlack], queen.black, false, true);
+  const Figures ktkWhite = Report(build::TableFiles[build::RookMateWhite], rook.white, false, false);
+  Report(build::TableFiles[build::RookMateBlack], rook.black, false, true);
+  const Figures kbkWhite = Report(build::TableFiles[build::PawnMateWhite], pawn.white, true, false);
+  const Figures kbkBlack = Report(build::TableFiles[build::PawnMateBlack], pawn.black, true, true);
+  const Figures promoWhite =
+      Report(build::TableFiles[build::PawnPromotionWhite], promotion.white, true, false);
+  const Figures promoBlack =
+      Report(build::TableFiles[build::PawnPromotionBlack], promotion.black, true, true);
 
   bool ok = true;
   ok &= Expect("longest K+Q mate, White to move", kdkWhite.longest, 10);
