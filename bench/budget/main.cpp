@@ -44,8 +44,8 @@ double Run(const char* name, int16_t selective) {
   ComputerMove();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const auto text = MoveToText(GameRecord[RecordPos - 1].move);
-  std::printf("%-12s level 1 q%d  move %.4s  NodeCount %6d of %d  depth %2d  nodes %9llu  %7.3f s\n", name,
-              selective, text.data(), NodeCount, NodeLimit, LastIteration(),
+  std::printf("%-12s level 1 q%d  move %.4s  NodeCount %6lld of %d  depth %2d  nodes %9llu  %7.3f s\n", name,
+              selective, text.data(), static_cast<long long>(NodeCount), NodeLimit, LastIteration(),
               static_cast<unsigned long long>(SearchCalls - callsBefore), seconds);
   return seconds;
 }

@@ -44,9 +44,10 @@ void Run(const BenchPosition& position, int16_t level, int16_t deepest, Totals& 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const uint64_t calls = SearchCalls - callsBefore;
   const auto text = MoveToText(GameRecord[RecordPos - 1].move);
-  std::printf("%-17s level %d%s  move %.4s  NodeCount %8d  nodes %10llu  %7.3f s  %9.0f nodes/s\n",
-              position.name, level, level == 9 ? " to depth" : "         ", text.data(), NodeCount,
-              static_cast<unsigned long long>(calls), seconds, seconds > 0 ? calls / seconds : 0.0);
+  std::printf("%-17s level %d%s  move %.4s  NodeCount %8lld  nodes %10llu  %7.3f s  %9.0f nodes/s\n",
+              position.name, level, level == 9 ? " to depth" : "         ", text.data(),
+              static_cast<long long>(NodeCount), static_cast<unsigned long long>(calls), seconds,
+              seconds > 0 ? calls / seconds : 0.0);
   totals.calls += calls;
   totals.seconds += seconds;
 }

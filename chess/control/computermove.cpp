@@ -40,11 +40,8 @@ void ShowIterationDepth() {
   ClearToLineEnd();
 }
 
-// HardLimitFactor times the budget, at most the largest count.
-int32_t HardLimit(int32_t budget) {
-  const int64_t limit = int64_t(budget) * HardLimitFactor;
-  return limit < INT32_MAX ? int32_t(limit) : INT32_MAX;
-}
+// HardLimitFactor times the budget.
+int64_t HardLimit(int32_t budget) { return int64_t(budget) * HardLimitFactor; }
 
 // One search of the root at IterationDepth; ESC gives the best score so far.
 int16_t SearchIteration(int16_t alpha, int16_t beta) {
@@ -66,7 +63,7 @@ int16_t SearchIteration(int16_t alpha, int16_t beta) {
 int16_t SearchRoot(int16_t centre) {
   IterationDepth = int16_t(SelectiveDepth + 1);
   NodeCount = 0;
-  HardNodeLimit = Level < UnbudgetedLevel ? HardLimit(NodeLimit) : INT32_MAX;
+  HardNodeLimit = Level < UnbudgetedLevel ? HardLimit(NodeLimit) : INT64_MAX;
   HardLimitReached = false;
   int16_t alpha = int16_t(centre - Window);
   int16_t beta = int16_t(centre + Window);
@@ -191,7 +188,7 @@ void ResetComputerMove() {
   NodeLimit = 0;
   NodeCount = 0;
   HardLimitFactor = DefaultHardLimitFactor;
-  HardNodeLimit = INT32_MAX;
+  HardNodeLimit = INT64_MAX;
   IterationDepth = 0;
   WindowState = InsideWindow;
   AbortFlag = false;

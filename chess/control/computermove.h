@@ -8,14 +8,16 @@
 namespace chess {
 
 inline int32_t NodeLimit = 0;
-inline int32_t NodeCount = 0;
+// 64 bits, so that a search without a budget (level 9, chess-uci's go
+// infinite) can count for as long as it runs.
+inline int64_t NodeCount = 0;
 // Levels 1 to 8 stop a search as ESC does once NodeCount passes this many
 // times NodeLimit; ordinary searches end far below it. The budget benchmark
 // raises it to see where searches end by themselves.
 constexpr int32_t DefaultHardLimitFactor = 100;
 inline int32_t HardLimitFactor = DefaultHardLimitFactor;
 // NodeCount beyond which the current search stops (set per computer move).
-inline int32_t HardNodeLimit = INT32_MAX;
+inline int64_t HardNodeLimit = INT64_MAX;
 inline int16_t IterationDepth = 0;
 // WindowState: how the last iteration's score fell against its window.
 constexpr uint8_t FailedHigh = 0;

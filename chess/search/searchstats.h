@@ -11,7 +11,7 @@ namespace chess {
 inline uint64_t SearchCalls = 0;
 // NodeCount after each completed iteration of the last computer move, by
 // iteration depth (-1 where that depth was not completed).
-inline std::array<int32_t, 17> NodeCountAfterIteration{};
+inline std::array<int64_t, 17> NodeCountAfterIteration{};
 // Deepest iteration of a computer move: 15 in the program; the benchmark
 // lowers it to search to a fixed depth at level 9.
 inline int16_t DeepestIteration = 15;

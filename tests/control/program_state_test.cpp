@@ -21,7 +21,7 @@ using namespace chess;
 
 struct Outcome {
   Move move;
-  int32_t nodeCount;
+  int64_t nodeCount;
   uint64_t calls;
   std::array<Move, MaxPly> line;
   PositionSnapshot position;

@@ -138,7 +138,7 @@ TEST_F(ComputerMoveTest, TheHardLimitStopsALongSearchAsEscapeDoes) {
       EXPECT_GT(NodeCount, HardNodeLimit);
       EXPECT_LE(NodeCount, HardNodeLimit + 3);
     } else {
-      EXPECT_EQ(HardNodeLimit, INT32_MAX);
+      EXPECT_EQ(HardNodeLimit, INT64_MAX);
       EXPECT_GE(NodeCountAfterIteration[test.deepest], 0);
     }
     const Move played = GameRecord[RecordPos - 1].move;
@@ -153,7 +153,7 @@ TEST_F(ComputerMoveTest, SearchIsDeterministic) {
     const char* fen;
     int16_t level;
     const char* move;
-    int32_t nodeCount;
+    int64_t nodeCount;
     const char* expectedLine;  // after the move played
   };
   const Signature cases[] = {
@@ -164,7 +164,7 @@ TEST_F(ComputerMoveTest, SearchIsDeterministic) {
   };
   for (const Signature& test : cases) {
     std::string line[2];
-    int32_t count[2] = {};
+    int64_t count[2] = {};
     std::string move[2];
     for (int run = 0; run < 2; ++run) {
       SetUpFen(test.fen);
@@ -191,7 +191,7 @@ TEST_F(ComputerMoveTest, BenchmarkPositionsKeepTheirTrees) {
   struct Tree {
     const char* position;  // name in the benchmark
     const char* move;
-    int32_t nodeCount;
+    int64_t nodeCount;
     uint64_t calls;
     const char* expectedLine;  // after the move played
   };
@@ -262,7 +262,7 @@ TEST_F(ComputerMoveTest, EscapeInTheFirstIterationPlaysTheFrontMoveOnTheUnchange
     const uint64_t callsBefore = SearchCalls;
     ComputerMove();
     EXPECT_EQ(SearchCalls - callsBefore, uint64_t(test.keysBefore + 1)) << test.what;
-    for (int32_t count : NodeCountAfterIteration) EXPECT_EQ(count, -1) << test.what;
+    for (int64_t count : NodeCountAfterIteration) EXPECT_EQ(count, -1) << test.what;
     EXPECT_TRUE(AbortFlag);
     const Move played = GameRecord[RecordPos - 1].move;
     if (test.keysBefore == 0) {

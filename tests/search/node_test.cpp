@@ -180,6 +180,17 @@ TEST_F(NodeTest, SelectcheckAnswersAKingInANetAtFullDepth) {
   }
 }
 
+// A search without a budget (level 9, chess-uci's go infinite) counts on past
+// the 32-bit range instead of overflowing or stopping there.
+TEST_F(NodeTest, TheNodeCountGoesOnPastThe32BitRange) {
+  SelectiveDepth = 2;
+  SetUpNode("4k3/8/8/8/8/8/8/K3Q3 b - - 0 1", 1);
+  lastTarget[White] = SquareFromText('e', '1');
+  NodeCount = INT32_MAX;
+  Search(1, -Wide, -Wide + 1);
+  EXPECT_EQ(NodeCount, int64_t(INT32_MAX) + 2);
+}
+
 TEST_F(NodeTest, SelectcheckSkipsQuietRepliesOnceAForcingReplyReachesTheStandPat) {
   // The knight on d6 checks; the rook takes it. The king has 3 flight squares.
   SelectiveDepth = 2;
