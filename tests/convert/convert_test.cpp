@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -399,6 +400,10 @@ TEST_F(Converters, Pgn2GamRefusesBadGames) {
 TEST_F(Converters, DataFilesComeFromDriveAFirst) {
   const std::string fallback = platform::FallbackDataPath("pset.dat");
   EXPECT_TRUE(fallback.ends_with("/pset.dat")) << fallback;
+  // Only a plain file on drive A: counts: a FIFO there is passed over.
+  ASSERT_EQ(mkfifo("pset.dat", 0600), 0);
+  EXPECT_EQ(platform::FallbackDataPath("pset.dat"), fallback);
+  fs::remove("pset.dat");
   std::array<char, 4> bytes{};
   WriteText("PSET.DAT", "mine");
   EXPECT_EQ(platform::FallbackDataPath("pset.dat"), "");

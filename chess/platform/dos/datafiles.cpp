@@ -60,7 +60,7 @@ std::vector<std::string> DataFolders() {
 }
 
 std::string FallbackDataPath(std::string_view dosName) {
-  if (FileExists(dosName)) return {};
+  if (RegularFileExists(dosName)) return {};
   const HostName name = ResolveDosName(dosName);
   if (name.error != 0) return {};
   for (const std::string& folder : DataFolders()) {

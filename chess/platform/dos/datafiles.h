@@ -16,8 +16,8 @@ std::vector<std::string> DataFolders();
 // True for a host path that names a plain file (not a folder, FIFO or device).
 bool IsRegularFile(const std::string& path);
 
-// Host path of a data file that is not on drive A: but in one of the
-// DataFolders; empty when it is on drive A: or nowhere.
+// Host path of a data file that is not on drive A: (as a plain file) but in
+// one of the DataFolders; empty when it is on drive A: or nowhere.
 std::string FallbackDataPath(std::string_view dosName);
 
 // Reads exactly size bytes of a data file. A file found nowhere ends the
