@@ -57,7 +57,7 @@ inline bool ForEachPawnCapture(int s, AddCapture add) {
 // takes: the one it passes, behind to (the enPassantPawn of the position
 // before the capture).
 constexpr int16_t EnPassantCaptureSquare(uint8_t mover, int16_t to) {
-  return int16_t(mover == White ? to - 10 : to + 10);
+  return int16_t(to - PawnStepsOf(mover).forward);
 }
 
 // The kind a pawn becomes by a move of this type; Empty for a move that does

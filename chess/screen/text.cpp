@@ -123,8 +123,7 @@ SavedRows SaveRows(int first, int count) {
   rows.count = count;
   for (int row = 0; row < count; ++row) {
     for (int column = 1; column <= platform::TextColumns; ++column) {
-      const platform::TextCell& cell = platform::TextAt(column, first + row);
-      rows.cells[row * platform::TextColumns + column - 1] = {cell.character, cell.colour};
+      rows.cells[row * platform::TextColumns + column - 1] = platform::TextAt(column, first + row);
     }
   }
   return rows;
@@ -133,7 +132,7 @@ SavedRows SaveRows(int first, int count) {
 void RestoreRows(const SavedRows& rows) {
   for (int row = 0; row < rows.count; ++row) {
     for (int column = 1; column <= platform::TextColumns; ++column) {
-      const SavedRows::Cell& cell = rows.cells[row * platform::TextColumns + column - 1];
+      const platform::TextCell& cell = rows.cells[row * platform::TextColumns + column - 1];
       platform::DrawCell(column, rows.first + row, cell.character, cell.colour);
     }
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/display.h"
+#include "platform/screen_memory.h"
 
 namespace chess {
 
@@ -31,13 +32,9 @@ void Beep();
 // dialog that wrote over them.
 constexpr int SavedRowsCapacity = 4;
 struct SavedRows {
-  struct Cell {
-    uint8_t character;
-    uint8_t colour;
-  };
   int first = 1;
   int count = 0;
-  std::array<Cell, SavedRowsCapacity * platform::TextColumns> cells{};
+  std::array<platform::TextCell, SavedRowsCapacity * platform::TextColumns> cells{};
 };
 // Precondition: 1 <= first, count <= SavedRowsCapacity, first + count - 1 <= TextRows.
 SavedRows SaveRows(int first, int count);
