@@ -7,6 +7,7 @@
 #include "board/notation.h"
 #include "board/piecesets.h"
 #include "board/position.h"
+#include "board/rules.h"
 
 namespace chess::fen {
 
@@ -114,11 +115,7 @@ bool ParseCastling(std::string_view field, Parsed& out, std::string& error) {
       return false;
     }
     const uint8_t colour = index < 2 ? White : Black;
-    const int base = colour == White ? 20 : 90;
-    const int rookSquare = index % 2 == 0 ? base + 8 : base + 1;
-    const bool placed = out.board[base + 5] == SquareContent{King, colour} &&
-                        out.board[rookSquare] == SquareContent{Rook, colour};
-    if (placed) out.rights[colour] |= uint8_t(index % 2 == 0 ? KingSideCastling : QueenSideCastling);
+    out.rights[colour] |= uint8_t(index % 2 == 0 ? KingSideCastling : QueenSideCastling);
   }
   return true;
 }
@@ -182,6 +179,8 @@ bool LoadFen(std::string_view text, std::string& error) {
   sideToMove = parsed.side;
   sideNotToMove = uint8_t(1 - parsed.side);
   castlingRights = parsed.rights;
+  // Only the rights the placement allows: king and rook on their squares.
+  for (const uint8_t colour : {White, Black}) RederiveCastlingRights(colour);
   enPassantPawn = parsed.enPassantPawn;
   lastTarget = {0, 0};
   kingSquare = parsed.kingSquare;
@@ -211,17 +210,21 @@ std::string PositionToFen() {
     if (rank > 1) text += '/';
   }
   text += sideToMove == White ? " w " : " b ";
+  // The engine drops a right only at its owner's turn; a FEN has only those
+  // the placement still allows.
+  const uint8_t white = castlingRights[White] & CastlingRightsOfPlacement(White);
+  const uint8_t black = castlingRights[Black] & CastlingRightsOfPlacement(Black);
   std::string rights;
-  if (castlingRights[White] & KingSideCastling) rights += 'K';
-  if (castlingRights[White] & QueenSideCastling) rights += 'Q';
-  if (castlingRights[Black] & KingSideCastling) rights += 'k';
-  if (castlingRights[Black] & QueenSideCastling) rights += 'q';
+  if (white & KingSideCastling) rights += 'K';
+  if (white & QueenSideCastling) rights += 'Q';
+  if (black & KingSideCastling) rights += 'k';
+  if (black & QueenSideCastling) rights += 'q';
   text += rights.empty() ? "-" : rights;
   text += ' ';
   if (enPassantPawn == 0) {
     text += '-';
   } else {
-    const int16_t passed = int16_t(enPassantPawn + (sideToMove == White ? 10 : -10));
+    const int16_t passed = int16_t(enPassantPawn + PawnStepsOf(sideToMove).forward);
     text += SquareName(passed);
   }
   text += " 0 1";

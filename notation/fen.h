@@ -13,7 +13,8 @@ namespace chess::fen {
 // returns false with a message in error and leaves the position untouched.
 bool LoadFen(std::string_view text, std::string& error);
 
-// The position state as FEN (move numbers "0 1").
+// The position state as FEN (move numbers "0 1"), with the castling rights
+// the placement still allows.
 std::string PositionToFen();
 
 }  // namespace chess::fen

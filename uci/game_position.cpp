@@ -88,18 +88,6 @@ void AddGameEntry(const Move& move, bool irreversible, std::vector<HistoryEntry>
 
 }  // namespace
 
-std::array<uint8_t, 2> CastlingRightsOnBoard() {
-  std::array<uint8_t, 2> rights = castlingRights;
-  for (const uint8_t side : {White, Black}) {
-    const int base = HomeRowBase(side);
-    const SquareContent rook = {Rook, side};
-    if (board[base + FileOf(E1)] != SquareContent{King, side}) rights[side] = 0;
-    if (board[base + FileOf(H1)] != rook) rights[side] &= uint8_t(~KingSideCastling);
-    if (board[base + FileOf(A1)] != rook) rights[side] &= uint8_t(~QueenSideCastling);
-  }
-  return rights;
-}
-
 bool SameMove(const Move& a, const Move& b) { return a.from == b.from && a.to == b.to && a.type == b.type; }
 
 GamePosition CapturePosition() {

@@ -61,11 +61,6 @@ void FillRootMoves();
 bool PlayTextMove(std::string_view text, std::vector<HistoryEntry>& history, GamePositions& positions,
                   std::string& error);
 
-// The castling rights of the position on the engine that its placement still
-// allows: the engine drops a right only when that side is next to move, a
-// GUI as soon as the king or rook has left its home square.
-std::array<uint8_t, 2> CastlingRightsOnBoard();
-
 // Whether two moves are the same move of the game (squares and type).
 bool SameMove(const Move& a, const Move& b);
 

@@ -247,8 +247,10 @@ void Session::SetOption(const std::vector<std::string_view>& words) {
     if (key != Lower(option.name)) continue;
     const std::optional<int64_t> number = Number(value);
     if (!number || *number < option.min || *number > option.max) {
+      // Level keeps its own value while UCI_LimitStrength plays another.
+      const int16_t kept = option.value == &Level ? frontEnd.level : *option.value;
       Refuse(std::string("option ") + option.name + " takes a number from " + std::to_string(option.min) +
-             " to " + std::to_string(option.max) + "; it stays " + std::to_string(*option.value));
+             " to " + std::to_string(option.max) + "; it stays " + std::to_string(kept));
       return;
     }
     *option.value = int16_t(*number);
@@ -290,7 +292,7 @@ void Session::SetOption(const std::vector<std::string_view>& words) {
       return;
     }
     flag = answer == "true";
-    ApplyStrength();
+    if (&flag == &frontEnd.limitStrength) ApplyStrength();
     return;
   }
   Refuse("unknown option '" + name + "'");
@@ -444,6 +446,7 @@ void Session::RestrictRootMoves(const std::vector<std::string>& searchMoves) {
 std::optional<TableMove> Session::TableAnswer(const GoRequest& request) {
   // A restricted root is left to the search.
   if (!frontEnd.endgameTables || tablesMissing || !request.searchMoves.empty()) return std::nullopt;
+  if (!InTableEnding()) return std::nullopt;
   if (!tables::TablesLoaded()) {
     std::string error;
     if (!tables::LoadTables(error)) {
@@ -592,9 +595,7 @@ bool Session::Dispatch(std::string_view line) {
     debug = words.size() > 1 && words[1] == "on";
   } else if (command == "d") {
     RestorePosition(current);
-    castlingRights = CastlingRightsOnBoard();
     out("info string fen " + fen::PositionToFen());
-    RestorePosition(current);
   } else if (command == "quit") {
     return false;
   }

@@ -1,8 +1,8 @@
 #include "table_move.h"
 
+#include "board/rules.h"
 #include "control/legality.h"
 #include "endgame_tables.h"
-#include "game_position.h"
 #include "move_text.h"
 
 namespace chess::uci {
@@ -46,7 +46,7 @@ std::optional<TablePosition> FindEnding() {
     return std::nullopt;
   }
   const uint8_t strong = content.colour;
-  if (CastlingRightsOnBoard()[strong] != 0) return std::nullopt;
+  if ((castlingRights[strong] & CastlingRightsOfPlacement(strong)) != 0) return std::nullopt;
   return TablePosition{ending,
                        strong,
                        {TableSquare(kingSquare[strong], strong), TableSquare(piece, strong),
@@ -57,6 +57,8 @@ std::optional<TablePosition> FindEnding() {
 bool Won(int8_t value) { return value >= 1 && value != tables::PieceCaptured; }
 
 }  // namespace
+
+bool InTableEnding() { return FindEnding().has_value(); }
 
 std::optional<TableMove> FindTableMove() {
   const std::optional<TablePosition> found = FindEnding();

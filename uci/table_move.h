@@ -20,4 +20,8 @@ struct TableMove {
 // search plays those.
 std::optional<TableMove> FindTableMove();
 
+// Whether the position on the engine is one of the three endings with no
+// castling left to the stronger side: where FindTableMove may answer.
+bool InTableEnding();
+
 }  // namespace chess::uci

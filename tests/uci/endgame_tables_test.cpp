@@ -2,10 +2,12 @@
 // announced distance against every defence, the lone king holds out as long
 // as the tables allow, and whatever the tables do not answer is searched.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -181,15 +183,24 @@ TEST(UciEndgameTables, MissingOrShortTablesLeaveTheEndingsToTheSearch) {
   close(fd);
   // The folder that holds one of the files is the one all eight come from.
   uci::tables::TableFolder = folder;
-  const std::vector<std::string> lines = Lines(
-      {{"position fen 8/8/8/3k4/8/8/8/2Q1K3 w - - 0 1"}, {"go depth 2"}, {"go depth 2"}, {"quit", 0, 2}});
+  // A position of no ending does not look for the tables.
+  const std::vector<std::string> lines = Lines({{"position startpos"},
+                                                {"go depth 1"},
+                                                {"position fen 8/8/8/3k4/8/8/8/2Q1K3 w - - 0 1", 0, 1},
+                                                {"go depth 2"},
+                                                {"go depth 2"},
+                                                {"quit", 0, 3}});
   uci::tables::TableFolder.clear();
   unlink(shortFile.c_str());
   rmdir(folder);
   const std::vector<std::string> notices = Starting(lines, "info string endgame tables not loaded");
   ASSERT_EQ(notices.size(), 1u) << "said once a session";
   EXPECT_NE(notices[0].find("kbk_m_w.dat is missing"), std::string::npos) << notices[0];
-  EXPECT_EQ(Starting(lines, "bestmove ").size(), 2u);
+  const auto firstBestmove = std::find_if(
+      lines.begin(), lines.end(), [](const std::string& line) { return line.rfind("bestmove ", 0) == 0; });
+  EXPECT_GT(std::find(lines.begin(), lines.end(), notices[0]), firstBestmove)
+      << "looked for at the opening's go";
+  EXPECT_EQ(Starting(lines, "bestmove ").size(), 3u);
   for (const std::string& line : lines) EXPECT_EQ(Field(line, "tbhits"), "") << line;
 }
 

@@ -120,6 +120,12 @@ TEST(UciProtocol, UciEloPlaysTheLevelOfTheNearestMeasuredStrength) {
   const Lines_ refused =
       Lines({{"setoption name UCI_Elo value 1508"}, {"setoption name UCI_Elo value 1821"}, {"quit"}});
   EXPECT_EQ(refused, Lines_(2, "info string option UCI_Elo takes a number from 1509 to 1820; it stays 1820"));
+  // A refused Level names the option's own value, not the level the limit plays.
+  const Lines_ keptLevel = Lines({{"setoption name UCI_LimitStrength value true"},
+                                  {"setoption name UCI_Elo value 1509"},
+                                  {"setoption name Level value 0"},
+                                  {"quit"}});
+  EXPECT_EQ(keptLevel, Lines_(1, "info string option Level takes a number from 1 to 9; it stays 9"));
 }
 
 }  // namespace
