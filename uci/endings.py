@@ -53,9 +53,7 @@ def random_position(rng):
         if piece == "P" and squares[2] // 8 in (0, 7):
             continue
         position.board[squares[2]] = piece if strong_white else piece.lower()
-        if abs(squares[0] % 8 - squares[1] % 8) <= 1 and abs(squares[0] // 8 - squares[1] // 8) <= 1:
-            continue
-        # The side not to move must not be in check.
+        # The side not to move must not be in check (nor the kings side by side).
         if position.attacked(position.king(not position.white), position.white):
             continue
         if not position.legal():

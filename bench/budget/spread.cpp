@@ -153,7 +153,7 @@ void PlayGame(const Setting& setting, const Options& options, std::mt19937& rand
 }
 
 // The ratio that the given share of the moves stays at or below.
-double Quantile(std::vector<double> sorted, double share) {
+double Quantile(const std::vector<double>& sorted, double share) {
   if (sorted.empty()) return 0;
   const std::size_t index = std::min(sorted.size() - 1, std::size_t(share * double(sorted.size())));
   return sorted[index];

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "board/makemove.h"
+#include "board/notation.h"
 #include "board_fixture.h"
 #include "platform/program_exit.h"
 #include "reference_perft.h"
@@ -86,7 +87,7 @@ TEST(Perft, LegalMovesAgreeOverRandomPlay) {
         }
         for (const auto& line : lines) {
           legal.push_back(line.move);
-          engine.push_back(perft::MoveName(line.move));
+          engine.push_back(CoordinateText(line.move));
         }
         std::sort(expected.begin(), expected.end());
         std::sort(engine.begin(), engine.end());
@@ -111,7 +112,7 @@ TEST(Perft, DivideMatchesTheReferencePerMove) {
     expected.emplace_back(reference::Name(m), reference::Perft(reference::Play(position, m), 1));
   }
   std::vector<std::pair<std::string, uint64_t>> engine;
-  for (const auto& line : perft::Divide(2)) engine.emplace_back(perft::MoveName(line.move), line.leaves);
+  for (const auto& line : perft::Divide(2)) engine.emplace_back(CoordinateText(line.move), line.leaves);
   std::sort(expected.begin(), expected.end());
   std::sort(engine.begin(), engine.end());
   EXPECT_EQ(engine, expected);

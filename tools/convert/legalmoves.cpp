@@ -1,7 +1,5 @@
 #include "legalmoves.h"
 
-#include <string>
-
 #include "board/attack.h"
 #include "board/movegen.h"
 #include "board/movelist.h"

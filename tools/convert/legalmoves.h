@@ -2,7 +2,6 @@
 // generator and legality filter.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "board/position.h"

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/notation.h"
 #include "command_line.h"
 #include "notation/fen.h"
 #include "perft.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     uint64_t total = 0;
     if (divide && depth > 0) {
       for (const auto& line : chess::perft::Divide(depth)) {
-        std::printf("%s: %llu\n", chess::perft::MoveName(line.move).c_str(),
+        std::printf("%s: %llu\n", chess::CoordinateText(line.move).c_str(),
                     static_cast<unsigned long long>(line.leaves));
         total += line.leaves;
       }

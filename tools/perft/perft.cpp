@@ -6,7 +6,6 @@
 #include "board/attacksets.h"
 #include "board/makemove.h"
 #include "board/movegen.h"
-#include "board/notation.h"
 #include "board/piecesets.h"
 
 namespace chess::perft {
@@ -199,7 +198,5 @@ std::vector<RootCount> Divide(int depth, const std::function<bool()>& stopped, b
   stopTest = nullptr;
   return lines;
 }
-
-std::string MoveName(const Move& move) { return CoordinateText(move); }
 
 }  // namespace chess::perft

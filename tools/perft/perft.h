@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "board/movelist.h"
@@ -37,8 +36,5 @@ std::vector<RootCount> Divide(int depth);
 // true, the lines of the root moves counted in full are returned and
 // complete is false.
 std::vector<RootCount> Divide(int depth, const std::function<bool()>& stopped, bool& complete);
-
-// "e2e4", with q or n appended for promotions.
-std::string MoveName(const Move& move);
 
 }  // namespace chess::perft
