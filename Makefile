@@ -49,8 +49,7 @@ NODE_MODULES ?= $(or $(patsubst %/acorn/package.json,%,$(shell dpkg -L node-acor
 CHROMIUM ?= /usr/bin/chromium
 PORT ?= 8000
 
-web:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+web: configure
 	cmake --build $(BUILD) -j $(JOBS) --target chess_pictures endgame_tables
 	cd web && { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund; }
 	NODE_PATH=$(NODE_MODULES) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \

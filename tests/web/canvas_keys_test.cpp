@@ -35,18 +35,12 @@ TEST(CanvasKeys, EntriesBecomePcKeys) {
       {"F12", Entry(KeyKind::Extended, platform::scan::F12), {0, platform::scan::F12}},
       {"a scan code out of range", Entry(KeyKind::Extended, 0x1234), {}},
       {"an unknown kind", Entry(static_cast<KeyKind>(9), 'a'), {}},
+      {"kind 4, which the page does not send", Entry(static_cast<KeyKind>(4), 0), {}},
   };
   for (const Case& c : cases) {
     const PcKey key = KeyOfEntry(c.entry);
-    EXPECT_FALSE(key.isBreak) << c.what;
     EXPECT_EQ(std::vector<uint8_t>(key.bytes, key.bytes + key.length), c.bytes) << c.what;
   }
-}
-
-TEST(CanvasKeys, BreakIsABreakAndNoKey) {
-  const PcKey key = KeyOfEntry(Entry(KeyKind::Break, 0));
-  EXPECT_TRUE(key.isBreak);
-  EXPECT_EQ(key.length, 0);
 }
 
 }  // namespace

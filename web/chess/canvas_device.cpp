@@ -6,8 +6,6 @@
 
 #include "canvas_keys.h"
 #include "control/record.h"
-#include "platform/keyboard.h"
-#include "platform/program_exit.h"
 #include "platform/screen_memory.h"
 #include "platform/vga_palette.h"
 
@@ -92,7 +90,6 @@ void CanvasDevice::TakeKeys() {
   const int count = PageTakeKeys(entries, 64);
   for (int i = 0; i < count; ++i) {
     const PcKey key = KeyOfEntry(entries[i]);
-    if (key.isBreak) platform::EndProgram(platform::BreakStatus);
     keys.Push(key.bytes, key.length);
   }
 }

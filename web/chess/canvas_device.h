@@ -36,7 +36,7 @@ class CanvasDevice : public platform::Device {
   void Restore() override;
 
  private:
-  // Takes the keys the page sent; a break ends the program.
+  // Takes the keys the page sent.
   void TakeKeys();
   void Present();
   // Shows changes and tells the page the record's checksum and the changed

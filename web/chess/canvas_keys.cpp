@@ -13,17 +13,14 @@ PcKey KeyOfEntry(uint32_t entry) {
       const uint8_t byte = value < 0x20 || value == 0x7F ? 0
                            : value < 0x80                ? static_cast<uint8_t>(value)
                                           : platform::CodePageByte(static_cast<char32_t>(value));
-      if (byte != 0) key = {false, 1, {byte, 0}};
+      if (byte != 0) key = {1, {byte, 0}};
       break;
     }
     case KeyKind::Byte:
-      if (value != 0 && value < 0x20) key = {false, 1, {static_cast<uint8_t>(value), 0}};
+      if (value != 0 && value < 0x20) key = {1, {static_cast<uint8_t>(value), 0}};
       break;
     case KeyKind::Extended:
-      if (value != 0 && value < 0x100) key = {false, 2, {0, static_cast<uint8_t>(value)}};
-      break;
-    case KeyKind::Break:
-      key.isBreak = true;
+      if (value != 0 && value < 0x100) key = {2, {0, static_cast<uint8_t>(value)}};
       break;
   }
   return key;

@@ -8,13 +8,11 @@ namespace chess::web {
 
 enum class KeyKind : uint8_t {
   Text = 1,      // a typed character: its Unicode code point
-  Byte = 2,      // Enter, Backspace, ESC, Tab, a Control letter: the PC byte
+  Byte = 2,      // Enter, Backspace or ESC: the PC byte
   Extended = 3,  // a cursor, editing or function key: its PC scan code
-  Break = 4,     // Control-C or Pause
 };
 
 struct PcKey {
-  bool isBreak = false;
   int length = 0;  // 0: no key of the PC (a character outside code page 437)
   uint8_t bytes[2] = {0, 0};
 };

@@ -37,7 +37,7 @@ function startEndgamebase() {
     if (message.type === "exit") stop(Texts.of("ended", "endgamebase"));
   };
   endgame.worker.onerror = (event) => stop(Texts.of("crashed", "endgamebase", event.message));
-  endgame.worker.postMessage({ buffer: endgame.channel.buffer, data: DataFiles.tables });
+  endgame.worker.postMessage({ buffer: endgame.channel.buffer });
   endgame.running = true;
   endgameStatus("");
   $("endgamebase-restart").hidden = true;

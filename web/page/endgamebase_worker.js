@@ -1,7 +1,7 @@
 // Runs endgamebase in this worker, its tables in /usr/share/doschess of the
 // module's file system, its console on the page's terminal widget.
 "use strict";
-importScripts("channel.js", "endgamebase.js");
+importScripts("channel.js", "data_files.js", "endgamebase.js");
 
 let channel = null;
 const entries = new Uint32Array(256);
@@ -24,10 +24,9 @@ self.terminalPage = {
 };
 
 onmessage = async (event) => {
-  const { buffer, data } = event.data;
-  channel = Channel.views(buffer);
+  channel = Channel.views(event.data.buffer);
   const tables = await Promise.all(
-    data.map(async (name) => new Uint8Array(await (await fetch("data/" + name)).arrayBuffer())),
+    DataFiles.tables.map(async (name) => new Uint8Array(await (await fetch("data/" + name)).arrayBuffer())),
   );
   const module = await createEndgamebase({
     print: (text) => self.terminalPage.write(new TextEncoder().encode(text + "\n")),
@@ -38,7 +37,7 @@ onmessage = async (event) => {
   FS.mkdirTree("/usr/share/doschess");
   FS.mkdirTree("/home/web");
   FS.symlink("/usr/bin/endgamebase", "/proc/self/exe");
-  data.forEach((name, i) => FS.writeFile("/usr/share/doschess/" + name, tables[i]));
+  DataFiles.tables.forEach((name, i) => FS.writeFile("/usr/share/doschess/" + name, tables[i]));
   FS.chdir("/home/web");
   postMessage({ type: "started" });
   const status = module.callMain([]);

@@ -1,7 +1,7 @@
 // The page: chess on the canvas, endgamebase in the terminal widget, each in
 // a worker of its own; drive A: kept in the browser's storage. The classic
-// scripts before it give Channel and DataFiles (the workers load them too),
-// Texts and problem (they run where modules do not load, in a page opened as
+// scripts before it give Channel (the workers load it too, and the data
+// files' list data_files.js), Texts and problem (they run where modules do not load, in a page opened as
 // a file).
 import { chess, drawFrame, fitCanvas, gameInProgress, loading, setUpChess, startChess } from "./chess_view.js";
 import { $ } from "./dom.js";

@@ -5,18 +5,15 @@
 // protocol: from make serve's server, and from a plain file server on the
 // first visit (the service worker's reload included) and the next.
 // Usage: node bench.mjs <site folder> <native search_bench> [chromium]
-import { spawn, execFileSync } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
-import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
 import { siteArguments } from "./options.mjs";
+import { freePort, launchChromium, serveIsolated, servePlain } from "./servers.mjs";
 
 const Usage = "usage: node bench.mjs <site folder> <native search_bench> [chromium]";
 const [siteArgument, benchArgument, chromium] = siteArguments("bench.mjs", Usage);
-const here = path.dirname(fileURLToPath(import.meta.url));
 const work = mkdtempSync(path.join(tmpdir(), "web-bench-"));
 
 // Sums the level-8 lines: "<name> level 8 ... nodes <calls> <seconds> s ...".
@@ -36,39 +33,14 @@ function level8(output) {
 // Starts a server of the site: serve.py, or Python's plain file server.
 async function startServer(plain) {
   const folder = path.resolve(siteArgument);
-  if (!plain) {
-    const server = spawn("python3", [path.join(here, "..", "serve.py"), "--port", "0", "--until-stdin-ends", folder], {
-      stdio: ["pipe", "pipe", "inherit"],
-    });
-    const address = await new Promise((resolve) => server.stdout.once("data", (data) => resolve(String(data).trim())));
-    return { server, address };
-  }
-  const port = await new Promise((resolve) => {
-    const probe = createServer().listen(0, "127.0.0.1", () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-  const server = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", folder], { stdio: "ignore" });
-  const address = `http://127.0.0.1:${port}/`;
-  for (let tries = 0; tries < 100; ++tries) {
-    try {
-      if ((await fetch(address)).ok) break;
-    } catch {
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-  }
-  return { server, address };
+  return plain ? servePlain(folder, await freePort()) : serveIsolated(folder);
 }
 
 // Runs the benchmark rounds times natively and in the page, one after the
 // other, and keeps the fastest round of each: the machine is shared.
 async function measure(rounds) {
   const { server, address } = await startServer(false);
-  const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${path.join(work, "profile")}`];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, pipe: true, args });
+  const browser = await launchChromium(chromium, path.join(work, "profile"));
   const fastest = (a, b) => (a === null || b.rate > a.rate ? b : a);
   let native = null;
   let inPage = null;
@@ -122,10 +94,7 @@ async function loadTimes() {
     ["plain server, first visit (one reload)", true, 10, 2]]) {
     const { server, address } = await startServer(plain);
     const profile = path.join(work, `profile-${rows.length}`);
-    const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${profile}`];
-    if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true, pipe: true, args });
+    const browser = await launchChromium(chromium, profile);
     try {
       rows.push([name, megabits, await firstFrame(browser, address, megabits)]);
       if (visits > 1) {

@@ -5,14 +5,13 @@
 // headers: on a phone, in a small window, in two tabs at once, offline once
 // the server is gone, and replaced by a new build.
 // Usage: node browser_test.mjs <site folder> <window_reference> [chromium]
-import { spawn, execFileSync } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
 import { siteArguments } from "./options.mjs";
+import { freePort, launchChromium, serveIsolated, servePlain, waitFor as waitUntil } from "./servers.mjs";
 
 const Usage = "usage: node browser_test.mjs <site folder> <window_reference> [chromium]";
 const [siteArgument, referenceArgument, chromium] = siteArguments("browser_test.mjs", Usage);
@@ -42,14 +41,10 @@ function fail(message) {
 }
 
 // The address the page is served at, from serve.py on a free port.
-function serve() {
-  return new Promise((resolve, reject) => {
-    server = spawn("python3", [path.join(here, "..", "serve.py"), "--port", "0", "--until-stdin-ends", site], {
-      stdio: ["pipe", "pipe", "inherit"],
-    });
-    server.on("error", reject);
-    server.stdout.once("data", (data) => resolve(String(data).trim()));
-  });
+async function serve() {
+  let address;
+  ({ server, address } = await serveIsolated(site));
+  return address;
 }
 
 // The headless device's screen after keys, as PNG bytes; runs in the work
@@ -178,14 +173,8 @@ async function expectText(page, text) {
   fail(`the terminal does not show "${text}":\n${await terminalText(page)}`);
 }
 
-async function waitFor(check, what) {
-  const end = Date.now() + WaitMs;
-  while (Date.now() < end) {
-    const value = await check();
-    if (value) return value;
-    await new Promise((resolve) => setTimeout(resolve, 100));
-  }
-  fail(`timed out waiting for ${what}`);
+function waitFor(check, what) {
+  return waitUntil(check, what, WaitMs);
 }
 
 async function newPage(viewport = { width: 1400, height: 1100 }) {
@@ -283,40 +272,15 @@ async function expectBrowserKeys(page) {
   console.log("reload, address bar, find, full screen, developer tools, copy and Tab reach the browser");
 }
 
-async function typeKeysEach(page, keys) {
-  for (const key of keys) await typeKeys(page, key);
-}
-
 async function uploadFiles(page, files) {
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#upload")]);
   await chooser.accept(files);
 }
 
-// A free port of this machine.
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const probe = createServer();
-    probe.on("error", reject);
-    probe.listen(0, "127.0.0.1", () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
 // Python's plain file server: no headers of its own.
-async function servePlain(folder, port) {
-  plainServer = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", folder], {
-    stdio: ["ignore", "ignore", "ignore"],
-  });
-  const address = `http://127.0.0.1:${port}/`;
-  await waitFor(async () => {
-    try {
-      return (await fetch(address)).ok;
-    } catch {
-      return false;
-    }
-  }, "the plain server");
+async function startPlain(folder, port) {
+  let address;
+  ({ server: plainServer, address } = await servePlain(folder, port));
   return address;
 }
 
@@ -566,9 +530,9 @@ async function isolatedPage(address) {
 // and in two tabs; then offline, and then replaced by a new build.
 async function plainPages() {
   const folder = path.join(work, "site");
-  cpSync(site, folder, { recursive: true, filter: (name) => !name.includes(`${path.sep}cmake`) });
+  cpSync(site, folder, { recursive: true });
   const port = await freePort();
-  const address = await servePlain(folder, port);
+  const address = await startPlain(folder, port);
   const page = await newPage();
   await page.goto(address, { waitUntil: "load" });
   await page.waitForFunction(() => window.crossOriginIsolated && window.doschess && window.doschess.chess.firstFrame !== null,
@@ -678,7 +642,7 @@ async function plainPages() {
   execFileSync("cmake", [`-DSITE=${folder}`, `-DFIRST=${files(listed.first)}`, `-DLATER=${files(listed.later)}`,
     `-DCODE=${path.join(here, "..", "offline", "service_worker.js")}`, `-DOUTPUT=${path.join(folder, "sw.js")}`,
     "-P", path.join(here, "..", "offline", "make_service_worker.cmake")]);
-  await servePlain(folder, port);
+  await startPlain(folder, port);
   page.on("dialog", (dialog) => dialog.accept());
   await page.goto(address + "?next", { waitUntil: "load" });
   await waitFor(async () => {
@@ -708,10 +672,7 @@ async function filePage() {
 
 async function main() {
   const address = await serve();
-  const args = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage", `--user-data-dir=${path.join(work, "profile")}`];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, pipe: true, args, defaultViewport: null });
+  browser = await launchChromium(chromium, path.join(work, "profile"), { defaultViewport: null });
   await filePage();
   await isolatedPage(address);
   await plainPages();
