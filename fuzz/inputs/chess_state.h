@@ -1,12 +1,9 @@
 // The module-level state of chess, put back to the program's start for each
-// input, and the parts of the position that moves must keep exact.
+// input, and the checks the harnesses share.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
-
-#include "board/position.h"
 
 namespace chess::fuzz {
 

@@ -16,11 +16,9 @@ position() {
 }
 # redrawn LABEL TEXT: the visible screen shows, without its empty lines,
 # exactly TEXT: what the program had shown, and nothing of the shell.
+screen_is() { [ "$(pane | grep -v '^$')" = "$1" ]; }
 redrawn() {
-  for _ in $(seq 50); do
-    [ "$(pane | grep -v '^$')" = "$2" ] && return 0
-    sleep 0.1
-  done
+  eventually screen_is "$2" && return 0
   fail "$1: after fg the screen shows:"
   pane | grep -v '^$'
 }

@@ -14,10 +14,7 @@ run() {
   tmux_shell "$1" "$2"
   keys "'$program' $3 2>errors.txt; echo \$? >status.txt" Enter
   [ -n "$4" ] && { wait_count 1 "Zifferntaste"; keys "$4"; }
-  for _ in $(seq 50); do
-    [ -s status.txt ] && return 0
-    sleep 0.1
-  done
+  eventually [ -s status.txt ] && return 0
   fail "$1 x $2: the program did not end"
   return 1
 }
@@ -34,9 +31,9 @@ run 56 20 "" 4 && { [ "$(cat status.txt)" = 0 ] && [ ! -s errors.txt ] || fail "
 rm -f status.txt
 tmux_shell 40 10
 keys "'$program' >menu.txt 2>errors.txt; echo \$? >status.txt" Enter
-for _ in $(seq 50); do grep -q "Zifferntaste" menu.txt 2>/dev/null && break; sleep 0.1; done
+eventually grep -q "Zifferntaste" menu.txt 2>/dev/null
 keys 4
-for _ in $(seq 50); do [ -s status.txt ] && break; sleep 0.1; done
+eventually [ -s status.txt ]
 [ "$(cat status.txt 2>/dev/null)" = 0 ] && grep -q "Zifferntaste" menu.txt ||
   fail "output in a file: status $(cat status.txt 2>/dev/null), $(cat errors.txt)"
 [ "$failures" -eq 0 ] && echo "the terminal size checked as expected" || exit 1

@@ -61,7 +61,7 @@ class FailedSave : public ScratchFolder {
   // at the wait for a key after the message.
   void ExpectFailure(const Save& save, const std::string& keys, const std::string& message) {
     SCOPED_TRACE(message);
-    const Bytes state = GameState();
+    const GameSnapshot state = GameState();
     const std::vector<std::string> files = DriveFiles();
     const Bytes old = ReadBytes(std::string("keep") + save.extension);
     const int bells = platform::headless::BellCount();

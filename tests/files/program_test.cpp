@@ -117,7 +117,7 @@ Bytes SearchState() {
 }
 
 struct Moment {
-  Bytes game = GameState();
+  GameSnapshot game = GameState();
   Bytes search = SearchState();
   Bytes screen = Screen();
 };
@@ -239,7 +239,7 @@ TEST_F(BadFile, IsRefusedAndTheGameGoesOn) {
 
     // The next move, then the game saved and loaded again.
     Continue("d2d4\r");
-    const Bytes played = GameState();
+    const GameSnapshot played = GameState();
     if (!refusedByName) {
       EXPECT_EQ(played, after.game);
       EXPECT_EQ(SearchState(), after.search);

@@ -79,23 +79,20 @@ inline std::array<SquareContent, BoardSize> StartSquares() {
 // Everything about the game that a failed file operation must leave as it
 // was: the position with its castling and en-passant state, the whole record
 // and its indexes.
-inline Bytes GameState() {
-  Bytes state = PositionBytes(board, sideToMove);
-  auto put16 = [&state](int16_t value) {
-    state.push_back(static_cast<uint8_t>(static_cast<uint16_t>(value) & 0xFF));
-    state.push_back(static_cast<uint8_t>(static_cast<uint16_t>(value) >> 8));
-  };
-  state.push_back(sideNotToMove);
-  state.insert(state.end(), castlingRights.begin(), castlingRights.end());
-  for (const int16_t value :
-       {enPassantPawn, lastTarget[0], lastTarget[1], kingSquare[0], kingSquare[1], material})
-    put16(value);
+struct GameSnapshot {
+  PositionSnapshot position;
+  Bytes record;
+  std::array<int16_t, 3> indexes;
+  friend bool operator==(const GameSnapshot&, const GameSnapshot&) = default;
+};
+
+inline GameSnapshot GameState() {
+  GameSnapshot state{TakeSnapshot(), {}, {RecordPos, RecordEnd, RecordStart}};
   for (const RecordEntry& entry : GameRecord) {
     std::array<uint8_t, RecordEntryBytes> bytes{};
     EncodeEntry(entry, bytes.data());
-    state.insert(state.end(), bytes.begin(), bytes.end());
+    state.record.insert(state.record.end(), bytes.begin(), bytes.end());
   }
-  for (const int16_t index : {RecordPos, RecordEnd, RecordStart}) put16(index);
   return state;
 }
 
@@ -172,7 +169,7 @@ class ScratchFolder : public ::testing::Test {
   // row is cleared and the key is left for the next input.
   void ExpectRefusedLoad(LoadResult (*load)(), const std::string& name, const std::string& message) {
     SCOPED_TRACE(name + ": " + message);
-    const Bytes state = GameState();
+    const GameSnapshot state = GameState();
     const std::vector<std::string> files = DriveFiles();
     platform::headless::Use();
     EXPECT_EQ(RunWithKeys(name + "\r", load), 0);

@@ -2,7 +2,6 @@
 // announced distance against every defence, the lone king holds out as long
 // as the tables allow, and whatever the tables do not answer is searched.
 #include <gtest/gtest.h>
-#include <algorithm>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "board/attack.h"
-#include "control/legality.h"
+#include "board/notation.h"
 #include "endgame_tables.h"
 #include "game_position.h"
-#include "move_text.h"
+#include "legalmoves.h"
 #include "uci_script.h"
 
 namespace ucitest {
@@ -56,19 +54,9 @@ std::vector<std::string> LegalMoves(const std::string& position, bool& inCheck) 
   uci::GamePosition game;
   std::string error;
   EXPECT_TRUE(uci::SetUpPosition(position.substr(9), game, error)) << error;
-  uci::FillRootMoves();
-  inCheck = IsAttacked(kingSquare[sideToMove], sideNotToMove);
+  inCheck = convert::InCheck();
   std::vector<std::string> moves;
-  for (int16_t i = 0; i < RootCount; ++i) {
-    const Move& move = RootMoves[RootOrder[i]];
-    if (move.type == PromoteKnight) continue;
-    const std::string text = uci::MoveText(move);
-    if (move.type != PromoteQueen) {
-      moves.push_back(text);
-      continue;
-    }
-    for (const char piece : {'q', 'r', 'b', 'n'}) moves.push_back(text.substr(0, 4) + piece);
-  }
+  for (const Move& move : convert::LegalMoves()) moves.push_back(CoordinateText(move));
   return moves;
 }
 

@@ -2,7 +2,11 @@
 // that is refused without changing the position.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "uci_script.h"
+#include "words.h"
 
 namespace ucitest {
 namespace {
@@ -64,12 +68,10 @@ TEST(UciPosition, DPrintsOnlyTheCastlingRightsThePiecesStillHave) {
   for (const Case& c : cases) {
     const std::vector<std::string> fens = Starting(Lines({{c.command}, {"d"}, {"quit"}}), "info string fen ");
     ASSERT_EQ(fens.size(), 1u) << c.command;
-    std::vector<std::string> fields;
-    std::size_t at = 16;
-    for (std::size_t next; (next = fens[0].find(' ', at)) != std::string::npos; at = next + 1)
-      fields.push_back(fens[0].substr(at, next - at));
-    ASSERT_GE(fields.size(), 3u) << fens[0];
-    EXPECT_EQ(fields[2], c.rights) << c.command;
+    // "info string fen PLACEMENT SIDE RIGHTS ...".
+    const std::vector<std::string_view> fields = chess::uci::Words(fens[0]);
+    ASSERT_GE(fields.size(), 6u) << fens[0];
+    EXPECT_EQ(fields[5], c.rights) << c.command;
   }
 }
 
